@@ -1,0 +1,19 @@
+#include "common/columns.h"
+
+#include "common/letters.h"
+
+namespace stackspell {
+
+void ColumnRecord::start_with(char letter) {
+  clear();
+  add_on_top(letter);
+}
+
+void ColumnRecord::add_on_top(char letter) {
+  Up.push_back(letter);
+  Back.insert(Back.begin(), letter);
+  Count += 1;
+  Score += letter_value(letter);
+}
+
+}  // namespace stackspell
