@@ -1,0 +1,119 @@
+#include "shell/profile_files.h"
+
+#include <system_error>
+
+#include "shell/durable_io.h"
+#include "shell/profile_text.h"
+
+namespace stackspell {
+
+namespace fs = std::filesystem;
+
+fs::path ProfileFiles::File::with_suffix(const char* suffix) const {
+  return fs::path(path).concat(suffix);
+}
+
+ProfileFiles::ProfileFiles(const fs::path& directory, std::ostream& log)
+    : directory_(directory),
+      numbers_{directory / "pni.txt"},
+      names_{directory / "psi.txt"},
+      log_(log) {}
+
+Profile ProfileFiles::load() {
+  std::error_code stuck;
+  if (is_between_renames()) fs::rename(names_.draft(), names_.path, stuck);
+
+  Profile profile;
+  read_values(numbers_, numbers_.path, profile.PlayerNumInfo);
+  read_values(names_, stuck ? names_.draft() : names_.path, profile.PlayerStringInfo);
+  return profile;
+}
+
+template <class Values>
+void ProfileFiles::read_values(File& file, const fs::path& source, Values& values) {
+  try {
+    const std::optional<std::string> text = read_file(source);
+    if (text && !from_text(*text, values)) {
+      file.condition = Condition::damaged;
+      log_ << "stackspell: " << source.string() << " is damaged; the lost lines start afresh\n";
+    }
+  } catch (const fs::filesystem_error& error) {
+    file.condition = Condition::unreadable;
+    log_ << "stackspell: " << source.string() << " cannot be read: " << error.code().message()
+         << '\n';
+  }
+}
+
+bool ProfileFiles::is_between_renames() const {
+  std::error_code unknown;
+  return fs::is_regular_file(names_.draft(), unknown) && !fs::exists(numbers_.draft(), unknown);
+}
+
+std::optional<std::string> ProfileFiles::save(const Profile& profile) {
+  try {
+    if (is_between_renames()) fs::rename(names_.draft(), names_.path);
+    write_and_replace(profile);
+    return std::nullopt;
+  } catch (const fs::filesystem_error& error) {
+    const fs::path& culprit = error.path2().empty() ? error.path1() : error.path2();
+    const std::string failure = "The records could not be saved (" + culprit.filename().string() +
+                                ": " + error.code().message() + ").";
+    log_ << "stackspell: " << failure << '\n';
+    return failure;
+  }
+}
+
+void ProfileFiles::write_and_replace(const Profile& profile) {
+  try {
+    write_file(numbers_.draft(), to_text(profile.PlayerNumInfo));
+    flush_directory(directory_);
+    write_file(names_.draft(), to_text(profile.PlayerStringInfo));
+    keep_if_damaged(numbers_);
+    keep_if_damaged(names_);
+    flush_directory(directory_);
+    replace_both();
+    flush_directory(directory_);
+  } catch (const fs::filesystem_error&) {
+    discard_drafts();
+    throw;
+  }
+}
+
+void ProfileFiles::keep_if_damaged(File& file) {
+  const fs::path kept = file.with_suffix(".damaged");
+  if (file.condition == Condition::damaged) {
+    // Copied, not moved: its good lines must still be there if the save gets no further.
+    if (const std::optional<std::string> bytes = read_file(file.path)) write_file(kept, *bytes);
+  } else if (file.condition == Condition::unreadable && fs::exists(fs::symlink_status(file.path))) {
+    fs::rename(file.path, kept);
+  }
+  file.condition = Condition::sound;
+}
+
+void ProfileFiles::replace_both() {
+  const std::optional<std::string> old_numbers = read_file(numbers_.path);
+  fs::rename(numbers_.draft(), numbers_.path);
+  flush_directory(directory_);
+  try {
+    fs::rename(names_.draft(), names_.path);
+  } catch (const fs::filesystem_error&) {
+    // The old names stay, so the old numbers must come back.
+    if (old_numbers) {
+      write_file(numbers_.draft(), *old_numbers);
+      fs::rename(numbers_.draft(), numbers_.path);
+    } else {
+      fs::remove(numbers_.path);
+    }
+    throw;
+  }
+}
+
+void ProfileFiles::discard_drafts() const {
+  // The names first, and the numbers only then: alone, a names draft would pass for a save that
+  // is to be finished.
+  std::error_code ignored;
+  fs::remove(names_.draft(), ignored);
+  if (!fs::is_regular_file(names_.draft(), ignored)) fs::remove(numbers_.draft(), ignored);
+}
+
+}  // namespace stackspell
