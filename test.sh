@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs every test.
+#
+#   ./test.sh [develop|sanitize] [CMake options]
+set -eu
+cd "$(dirname "$0")"
+
+preset=develop
+case "${1:--}" in
+  -*) ;;
+  *) preset=$1 && shift ;;
+esac
+
+tools/install_packages.sh game test
+cmake --preset "$preset" --log-level=WARNING "$@"
+cmake --build --preset "$preset"
+ctest --preset "$preset" --parallel "$(nproc)"

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "art/sounds.h"
+#include "play/readout.h"
+#include "support/places.h"
+#include "support/windowed_game.h"
+
+namespace stackspell {
+namespace {
+
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+struct RealWindow : testing::Test, WindowedGame {
+  void choose_mode(Point mode) {
+    hold_until_room(mode, spr_HelpBackdrop);
+    hold_until_room(place::skip, spr_PlayerChooseBackdrop);
+  }
+
+  void answer(const std::string& message) {
+    await_dialog({message});
+    xdotool({"key", "Return"});
+  }
+
+  /// Scores RIDE, piles up the rest and the next row, and answers the two record messages.
+  void play_level_mode() {
+    int height = 0;
+    for (const int x : {120, 300, 60, 360}) drop_letter(x, 240, height++);
+    hold(place::floor, [&] { await_text({"Score: 20", left_readout, readout_style}); });
+
+    height = 0;
+    for (const int x : {180, 240, 420, 60, 120, 300}) drop_letter(x, 60, height++);
+    let_go_letter(360, 60);
+    answer("New Player Record: High Score");
+    answer("New Player Record: Most Words Spelled");
+  }
+
+  int exit() {
+    int status = 0;
+    hold(place::exit, [&] { status = program().await_exit(); });
+    return status;
+  }
+};
+
+TEST_F(RealWindow, ALevelModeGameGoesFromTheStartRoomIntoBothFiles) {
+  open();
+  choose_mode(place::level_mode);
+  hold(place::choose_slot(1), [&] { await_dialog({"Enter New Player Name", "Player1", true}); });
+  xdotool({"key", "A", "d", "a", "x", "BackSpace"});
+  await_dialog({"Enter New Player Name", "Ada"});
+  point_at(art::dialog_ok.centre());
+  xdotool({"click", "1"});
+  await_room(spr_MainBackdrop);
+
+  play_level_mode();
+  await_room(spr_HighScoresBackdrop);
+  EXPECT_THAT(directory.read("pni.txt"), StartsWith("20\n1\n20\n1\n20\n0\n"));
+  EXPECT_THAT(directory.read("pni.txt"), EndsWith("\n20\n0\n0\n0\n0\n"));
+  EXPECT_THAT(directory.read("psi.txt"), StartsWith("Ada\nPlayer2\nPlayer3\nAda\nGuest\n"));
+
+  await_room(spr_StartBackdrop);
+  EXPECT_EQ(exit(), 0);
+  EXPECT_EQ(said(), "");
+}
+
+TEST_F(RealWindow, ClosingItDismissesAPromptAndTheSaveThatFollowsStillHappens) {
+  open();
+  choose_mode(place::level_mode);
+  hold_until_room(place::guest, spr_MainBackdrop);
+  play_level_mode();
+  await_dialog({"Please Enter Your Name", "Guest", true});
+  xdotool({"key", "x"});
+  await_dialog({"Please Enter Your Name", "x"});
+
+  program().ask_to_end();  // SDL makes the same event of this as of the close button.
+  EXPECT_EQ(program().await_exit(), 0);
+  EXPECT_THAT(directory.read("pni.txt"), EndsWith("\n20\n0\n0\n0\n0\n"));
+  EXPECT_THAT(directory.read("psi.txt"), StartsWith("Player1\nPlayer2\nPlayer3\nGuest\n"));
+}
+
+TEST_F(RealWindow, ATimeModeGameInAResizedWindowReachesItsResults) {
+  open();
+  resize(900, 1125);
+  await_room(spr_StartBackdrop);
+  choose_mode(place::time_mode);
+  hold_until_room(place::guest, spr_MainBackdrop);
+
+  xdotool({"key", "Escape"});
+  await_sprite({.image = spr_BlackOutNo, .position = {360, 385}});
+  hold(place::no, [&] { await_room(spr_MainBackdrop); });
+
+  int height = 0;
+  xdotool({"keydown", "space"});
+  for (const int x : {120, 420}) drop_letter(x, 240, height++);
+  let_go_letter(360, 240);  // RUE, which scores as it lands.
+  height = 0;
+  for (const int x : {60, 180, 240, 300, 120, 180}) drop_letter(x, 420, height++);
+  let_go_letter(240, 420);
+  await_sprite({.image = spr_ToppledStack, .position = {240, 420}});
+  EXPECT_THAT(directory.names(), testing::ElementsAre("pni.txt", "psi.txt"));
+  EXPECT_EQ(said(), "");
+}
+
+TEST_F(RealWindow, AButtonIsHeardOnceAndNothingAfterTheSwitchIsOff) {
+  open({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=mix.raw"});
+  hold_until_room(place::options, spr_OptionsBackdrop);
+  point_at(place::sound_switch);
+  xdotool({"click", "1"});
+  await_sprite({.image = spr_OnOffButton, .frame = 0, .position = place::sound_switch});
+  hold_until_room(place::back, spr_StartBackdrop);
+  ASSERT_EQ(exit(), 0);
+
+  const std::string bytes = directory.read("mix.raw");
+  std::vector<float> mix(bytes.size() / sizeof(float));
+  std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(float));
+  std::vector<float> click = art::synthesise(snd_Menu);
+  std::erase(mix, 0.0F);
+  std::erase(click, 0.0F);
+  EXPECT_THAT(mix, testing::Pointwise(testing::FloatNear(1e-6F), click));
+}
+
+TEST_F(RealWindow, WithoutASoundDeviceItSaysSoOnceAndPlays) {
+  open({"SDL_AUDIODRIVER=none"});
+  hold_until_room(place::options, spr_OptionsBackdrop);
+  program().ask_to_end();
+  EXPECT_EQ(program().await_exit(), 0);
+  EXPECT_THAT(said(), MatchesRegex("stackspell: no sound device[^\n]*\n"));
+  EXPECT_THAT(directory.names(), IsEmpty());  // Closing the window saves nothing.
+}
+
+TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
+  launch({"DISPLAY="});
+  EXPECT_EQ(program().await_exit(), 1);
+  EXPECT_THAT(said(), MatchesRegex("stackspell: no display[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace stackspell
