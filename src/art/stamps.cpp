@@ -11,8 +11,8 @@
 namespace stackspell::art {
 namespace {
 
-// The busiest picture, a full board under the quit confirmation, takes about three.
-constexpr double screens_kept = 4;
+// The busiest picture, a full board under the quit confirmation, takes less than this.
+constexpr double screens_kept = 3;
 
 Surface make_surface(cairo_format_t format, double width, double height) {
   return Surface{cairo_image_surface_create(format, static_cast<int>(std::ceil(width)),

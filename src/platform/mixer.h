@@ -10,7 +10,7 @@
 #include "art/owned.h"
 #include "art/sounds.h"
 #include "common/names.h"
-#include "platform/subsystem.h"
+#include "platform/sdl.h"
 
 namespace stackspell::platform {
 

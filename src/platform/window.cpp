@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 #include "art/controls.h"
@@ -12,19 +11,8 @@
 namespace stackspell::platform {
 namespace {
 
-using SdlSurface = art::Owned<SDL_Surface, SDL_FreeSurface>;
-
 constexpr int usual_refresh_rate = 60;
 constexpr int title_bar_allowance = 40;
-
-[[noreturn]] void fail(const std::string& what) {
-  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
-}
-
-std::string_view video_driver() {
-  const char* name = SDL_GetCurrentVideoDriver();
-  return name == nullptr ? "" : name;
-}
 
 /// Where it finds no display, SDL falls back on drivers that show nothing.
 bool has_display() {
@@ -39,16 +27,18 @@ Rect opening_size() {
   return fitted.scale() < 1 ? fitted.area() : screen;
 }
 
-/// Lets Cairo draw on the pixels of a surface of four bytes a pixel.
-art::Surface for_cairo(SDL_Surface& surface, cairo_format_t format) {
-  return art::Surface{cairo_image_surface_create_for_data(
-      static_cast<unsigned char*>(surface.pixels), format, surface.w, surface.h, surface.pitch)};
-}
+void set_icon(SDL_Window& window) {
+  constexpr int size = art::icon_size;
+  const art::Surface image{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size)};
+  const art::Context context{cairo_create(image.get())};
+  art::Pen pen{context.get()};
+  art::draw_icon(pen);
+  cairo_surface_flush(image.get());
 
-SdlSurface make_surface(int width, int height, Uint32 format) {
-  SdlSurface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)};
-  if (!surface) fail("cannot make an image");
-  return surface;
+  const art::Owned<SDL_Surface, SDL_FreeSurface> icon{SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(image.get()), size, size, 32,
+      cairo_image_surface_get_stride(image.get()), SDL_PIXELFORMAT_ARGB8888)};
+  SDL_SetWindowIcon(&window, icon.get());
 }
 
 }  // namespace
@@ -56,9 +46,6 @@ SdlSurface make_surface(int width, int height, Uint32 format) {
 Window::Window() {
   if (!has_display()) throw std::runtime_error("no display to open a window on");
 
-  // X11 takes pixels as they are. Left to itself SDL would pass them through OpenGL, which is slow
-  // to load and large. Wayland has no other way.
-  if (video_driver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_EnableScreenSaver();
@@ -68,37 +55,17 @@ Window::Window() {
   window_.reset(SDL_CreateWindow("Stackspell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  static_cast<int>(size.width()), static_cast<int>(size.height()),
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) fail("cannot open a window");
-  set_icon();
-}
-
-void Window::set_icon() {
-  const SdlSurface icon = make_surface(art::icon_size, art::icon_size, SDL_PIXELFORMAT_ARGB8888);
-  {
-    const art::Surface pixels = for_cairo(*icon, CAIRO_FORMAT_ARGB32);
-    const art::Context context{cairo_create(pixels.get())};
-    art::Pen pen{context.get()};
-    art::draw_icon(pen);
-  }
-  SDL_SetWindowIcon(window_.get(), icon.get());
+  if (!window_) throw_sdl_error("cannot open a window");
+  set_icon(*window_);
+  framebuffer_ = make_framebuffer(*window_);
 }
 
 void Window::show(const Picture& picture, const std::optional<art::DialogView>& dialog) {
   if (!is_stale_ && picture == shown_picture_ && dialog == shown_dialog_) return;
 
-  SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
-  if (surface == nullptr) fail("cannot draw in the window");
-  const art::DialogView* const dialog_view = dialog ? &*dialog : nullptr;
-  if (surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
-    renderer_.paint(for_cairo(*surface, CAIRO_FORMAT_RGB24).get(), picture, dialog_view);
-  } else {
-    const SdlSurface copy = make_surface(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888);
-    renderer_.paint(for_cairo(*copy, CAIRO_FORMAT_RGB24).get(), picture, dialog_view);
-    SDL_BlitSurface(copy.get(), nullptr, surface, nullptr);
-  }
-
-  // This fails when a resize has just come in, and the next call then paints at the new size.
-  is_stale_ = SDL_UpdateWindowSurface(window_.get()) != 0;
+  is_stale_ = !framebuffer_->present([&](cairo_surface_t* pixels) {
+    renderer_.paint(pixels, picture, dialog ? &*dialog : nullptr);
+  });
   shown_picture_ = picture;
   shown_dialog_ = dialog;
 }

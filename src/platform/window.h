@@ -2,18 +2,20 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 #include "art/dialog.h"
 #include "art/owned.h"
 #include "art/renderer.h"
 #include "engine/picture.h"
+#include "platform/framebuffer.h"
 #include "platform/pointer_reader.h"
-#include "platform/subsystem.h"
+#include "platform/sdl.h"
 
 namespace stackspell::platform {
 
-/// The game's window. Cairo paints straight into the pixels that SDL shows.
+/// The game's window.
 class Window {
  public:
   /// Throws std::runtime_error if there is no display that a player could see.
@@ -32,10 +34,9 @@ class Window {
   void start_text_input(const Rect& field) const;
 
  private:
-  void set_icon();
-
   Subsystem video_{SDL_INIT_VIDEO};
   art::Owned<SDL_Window, SDL_DestroyWindow> window_;
+  std::unique_ptr<Framebuffer> framebuffer_;
   art::Renderer renderer_;
 
   Picture shown_picture_;

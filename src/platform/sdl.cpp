@@ -1,9 +1,20 @@
-#include "platform/subsystem.h"
+#include "platform/sdl.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 namespace stackspell::platform {
+
+void throw_sdl_error(const std::string& what) {
+  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+std::string_view video_driver() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name == nullptr ? "" : name;
+}
 
 Subsystem::Subsystem(Uint32 flag) : flag_(flag) {
   const QuietStderr quiet;

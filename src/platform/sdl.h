@@ -2,7 +2,16 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
+
 namespace stackspell::platform {
+
+/// Throws std::runtime_error with `what` and SDL's reason.
+[[noreturn]] void throw_sdl_error(const std::string& what);
+
+/// Empty if none is running.
+[[nodiscard]] std::string_view video_driver();
 
 /// Keeps one of SDL's subsystems running, if it can be started.
 class Subsystem {
