@@ -24,7 +24,7 @@
 namespace stackspell {
 namespace {
 
-constexpr int seed = 1;
+constexpr int seed = 126;  // Its fifth row, the one filmed, has a plain word and a bomb.
 constexpr int drag_frames = 10;
 
 /// `number` in three digits, so that files sort in order.

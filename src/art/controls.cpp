@@ -55,10 +55,10 @@ void draw_credits(Pen& pen) {
 void draw_quit_question(Pen& pen) {
   // The veil is thin because play goes on behind it.
   pen.rectangle(screen.grown(1)).fill({colour::ink, 0.4});
-  draw_slab(pen, {24, 236, 456, 444}, colour::paper, 18);
-  pen.write("Quit this game?", {middle_x, 280}, {.size = 30});
-  pen.write("It won’t count. Play goes on meanwhile.", {middle_x, 319},
-            {.size = 18, .colour = colour::indigo, .weight = Weight::bold});
+  draw_slab(pen, {24, 196, 456, 448}, colour::paper, 18);
+  pen.write("Quit this game?", {middle_x, 256}, {.size = 34});
+  pen.write("It won’t count. Play goes on meanwhile.", {middle_x, 304},
+            {.size = 19, .colour = colour::indigo, .weight = Weight::bold});
 }
 
 void draw_icon(Pen& pen) {

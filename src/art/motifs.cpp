@@ -56,11 +56,11 @@ void draw_tile(Pen& pen, char letter, TileState state, Point centre, double angl
     const Rect face{tile_body.left, tile_body.top, tile_body.right, tile_body.bottom - 3};
     pen.rectangle(face.grown(-1), tile_radius - 1).fill(colour::ivory);
   }
-  pen.write({&letter, 1}, {-1.5, -5},
+  pen.write({&letter, 1}, {-2, -5.5},
             {.size = 34, .colour = settled ? colour::ivory : colour::ink});
   pen.write(
-      std::to_string(letter_value(letter)), {25, 16.5},
-      {.size = 12, .colour = settled ? colour::gold : colour::vermilion, .align = Align::right});
+      std::to_string(letter_value(letter)), {25.5, 17.5},
+      {.size = 11.5, .colour = settled ? colour::gold : colour::vermilion, .align = Align::right});
 }
 
 void draw_tile_row(Pen& pen, std::string_view word, TileState state, Point centre, double scale) {

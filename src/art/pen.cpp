@@ -33,6 +33,7 @@ Owned<PangoContext, g_object_unref> make_text_context() {
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context.get(), options.get());
+  pango_context_set_base_dir(context.get(), PANGO_DIRECTION_LTR);
   pango_context_set_round_glyph_positions(context.get(), FALSE);
   return context;
 }

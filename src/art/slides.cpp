@@ -10,7 +10,7 @@
 #include "common/belts.h"
 #include "common/layout.h"
 
-// Slides 2 to 7 are one game: the player stacks WORD upward and GAME downward, and scores both.
+// Slides 2 to 7 tell one story: the player stacks WORD upward and GAME downward, and scores both.
 namespace stackspell::art {
 namespace {
 

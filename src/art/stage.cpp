@@ -101,7 +101,7 @@ void Stage::bombed_stack(std::string_view letters, const Move& move) {
     if (frame_ < hit) {
       show(spr_SolidLetter, letter_index(letters[height]), place, Layer::fixtures);
     } else if (frame_ - hit < frame_count(spr_BlockExplosion)) {
-      show(spr_BlockExplosion, frame_ - hit, place, Layer::fixtures);
+      show(spr_BlockExplosion, frame_ - hit, place, Layer::effects);
     }
   }
   if (frame_ < move.landing_frame()) fly(move);

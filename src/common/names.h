@@ -144,8 +144,8 @@ enum class Font : std::uint8_t { font0 = 0, font1 = 1, font3 = 3 };
 enum class Layer : std::uint8_t {
   backdrop,
   fixtures,
-  falling,
   effects,
+  falling,
   held,
   overlay,
   buttons,

@@ -34,7 +34,7 @@ BlindBomber::BlindBomber()
     : Sweeper({.outline = centred(cell, blind_bomber_speed)}, blind_bomber_speed) {}
 
 BlockExplosion::BlockExplosion()
-    : Kind({.animation = {{spr_BlockExplosion}}, .layer = Layer::fixtures}) {}
+    : Kind({.animation = {{spr_BlockExplosion}}, .layer = Layer::effects}) {}
 
 void BlockExplosion::on_animation_end() {
   world().remove(self());

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Makes the README's pictures anew, from the gallery's tour of the real game.
+set -eu
+cd "$(dirname "$0")/.."
+
+tools/install_packages.sh game test pictures
+cmake --preset develop --log-level=WARNING
+cmake --build --preset develop --target gallery
+
+shots=build/develop/shots
+rm -rf $shots
+build/develop/gallery $shots
+
+mkdir -p docs/pictures
+convert $shots/start.png $shots/slide-006-095.png $shots/play-warning.png $shots/time-results.png \
+  -bordercolor '#22263A' -border 4 +append -strip docs/pictures/screens.png
+convert -delay 1x30 $shots/film/*.png +dither +remap -layers Optimize docs/pictures/play.gif
