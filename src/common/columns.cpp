@@ -4,11 +4,6 @@
 
 namespace stackspell {
 
-void ColumnRecord::start_with(char letter) {
-  clear();
-  add_on_top(letter);
-}
-
 void ColumnRecord::add_on_top(char letter) {
   Up.push_back(letter);
   Back.insert(Back.begin(), letter);

@@ -17,8 +17,6 @@ struct ColumnRecord {
   int Score = 0;  ///< The sum of the letters' values.
 
   void clear() { *this = {}; }
-  /// Replaces whatever the record held with one letter.
-  void start_with(char letter);
   void add_on_top(char letter);
 };
 

@@ -22,8 +22,8 @@ class Submission {
 
  private:
   int letter_value_ = 0;
-  int playerscoreholder = 0;
-  int ScoreMulti = 0;
+  int playerscoreholder = 0;  // The level-mode points before the multiplier.
+  int ScoreMulti = 0;         // The words found.
 };
 
 }  // namespace stackspell

@@ -42,7 +42,7 @@ class Kind {
   [[nodiscard]] Instance& self() const { return *self_; }
 
   virtual void on_create() {}
-  /// The instance has already stopped counting. Not run when the room is left.
+  /// Run after a removal and before a change of kind with handlers; not when the room is left.
   virtual void on_remove() {}
 
   // The events of a frame, in the order in which they come.

@@ -4,6 +4,7 @@
 #include "common/layout.h"
 #include "common/letters.h"
 #include "engine/world.h"
+#include "play/column_check.h"
 #include "play/floor.h"
 #include "play/solid_letter.h"
 
@@ -57,7 +58,9 @@ void Letter::land_on_floor(const Floor& floor) {
   tile.position = snapped(tile.position, cell);
   tile.vspeed = 0;
   world().move_down_to_contact(tile, floor_reach);
-  state().Floor[floor.column()].start_with(letter_);
+  // A bomb that has not yet reached the floor may have left the record of the tiles it blew up.
+  write_off_column(state(), floor.column());
+  state().Floor[floor.column()].add_on_top(letter_);
   settle();
 }
 

@@ -1,3 +1,4 @@
+#include "play/effects.h"
 #include "play_test.h"
 
 namespace stackspell {
@@ -7,27 +8,44 @@ using Bombs = PlayTest;
 
 TEST_F(Bombs, EmptyTheWholeColumnWhereverTheyEnterIt) {
   for (const double y : {60, 240, 300, 480, 600}) {  // Far above, resting on, and inside it.
+    SCOPED_TRACE(y);
     start_empty_game(Mode::level);
     stack(180, "QXAXAX");
     stack(240, "AB");
     let_go_bomb({180, y});
-    wait(a_while);
+    for (int frame = 0; frame < a_while && world().count<Bomb>() > 0; ++frame) wait();
+    EXPECT_EQ(state().Floor[180].Count, 0);
+    EXPECT_FALSE(state().HotFloor);
+    EXPECT_EQ(world().count<BlindBomber>(), y > 300 ? 1 : 0);
+    EXPECT_GT(world().count<BlockExplosion>(), 0);
 
+    wait(a_while);
     expect_column(180, "");
     expect_column(240, "AB");
-    EXPECT_EQ(heard(snd_Cannon), 6) << y;
+    EXPECT_EQ(heard(snd_Cannon), 6);
     EXPECT_EQ(state().AllLetterScore, 36);
     EXPECT_EQ(state().playerscore, 0);
-    EXPECT_FALSE(state().HotFloor);
-    EXPECT_EQ(world().count<Bomb>(), 0);
-    EXPECT_THAT(sprites(spr_BlockExplosion), testing::IsEmpty());
+    EXPECT_EQ(world().count<BlockExplosion>(), 0);
   }
 }
 
-TEST_F(Bombs, OneLetGoJustAboveAStackRestsUntilItsFifteenthFrame) {
+TEST_F(Bombs, DropFastFromTheirReleaseOrTheirFirstHit) {
   stack(180, "AB");
-  let_go_bomb({180, 480});  // Takes three frames.
-  wait(11);
+  const Instance& untouched = world().create<Bomb>({180, 470}).self();
+  wait(20);
+  EXPECT_EQ(untouched.vspeed, 0.5);
+  wait();
+  EXPECT_EQ(untouched.vspeed, 20);
+
+  let_go_bomb({300, 120});
+  EXPECT_EQ(sprites(spr_Bomb).back().position, (Point{300, 140}));
+}
+
+TEST_F(Bombs, OneLetGoJustAboveAStackRestsUntilAFifteenthFrameOfItsLife) {
+  stack(180, "AB");
+  world().create<Bomb>(in_the_air);
+  drag(in_the_air, {180, 480}, 18);  // Takes 20 frames.
+  wait(9);
   EXPECT_EQ(heard(snd_Cannon), 0);
   wait();
   EXPECT_EQ(heard(snd_Cannon), 1);
@@ -37,11 +55,35 @@ TEST_F(Bombs, DoNothingWhileHeldOrWhenLetGoBelowTheTiles) {
   stack(180, "QX");
   for (const double y : {660, 749}) {  // On the floor, and past it.
     world().create<Bomb>(in_the_air);
-    drag(in_the_air, {180, y}, 30);
+    press(in_the_air);
+    for (int down = 480; down <= y; down += 10) press({180, static_cast<double>(down)});
+    wait(15);
+    ASSERT_EQ(sprites(spr_Bomb).at(0).position, input.pointer);
+
+    release();
     wait(a_while);
     expect_column(180, "QX");
     EXPECT_EQ(world().count<Bomb>(), 0);
   }
+}
+
+TEST_F(Bombs, ALetterThatLandsJustAfterTheLastBlastDoesNotHideWhatWasBlownUp) {
+  stack(180, "QZ");
+  world().create<Bomb>({180, 480});
+  while (!standing(180).empty()) wait();
+  world().create<Letter>({180, 600}, 'A');
+  wait(a_while);
+  EXPECT_EQ(state().AllLetterScore + state().Floor[180].Score, 21);
+}
+
+TEST_F(Bombs, AColumnThatIsSoundWhenTheBlindBomberGoesIsLeftAlone) {
+  stack(180, "AA");
+  let_go_bomb({180, 600});
+  wait(7);
+  stack(180, "K");
+  ASSERT_EQ(world().count<BlindBomber>(), 1);
+  wait(a_while);
+  expect_column(180, "K");
 }
 
 TEST_F(Bombs, ALetterThatLandsBehindABombIsNotLeftInTheAir) {

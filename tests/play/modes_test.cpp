@@ -1,8 +1,12 @@
+#include <array>
+#include <vector>
+
 #include "play_test.h"
 
 namespace stackspell {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -58,6 +62,9 @@ TEST_F(Modes, LevelsComeOneAFrameAndShortenTheWaitAfterTheOneUnderWay) {
     wait();
     EXPECT_EQ(state().GameLevel, level);
   }
+  const std::vector<Text>& readouts = world().output().picture.texts();
+  EXPECT_EQ(readouts.at(0).position, (Point{300, 60}));
+  EXPECT_EQ(readouts.at(1).position, (Point{60, 60}));
   EXPECT_EQ(heard(snd_Suck), 3);
   EXPECT_DOUBLE_EQ(state().Speed, 1.1);
   EXPECT_EQ(frames_to_next_row(), 600 - 4);
@@ -113,16 +120,29 @@ TEST_F(Modes, ASeventhTileEndsEitherModeInTheNextFrameEvenWithAnEighth) {
        {std::pair{Mode::level, rm_EndLevel}, {Mode::time, rm_EndTime}}) {
     for (const int arriving : {1, 2}) {
       start_empty_game(mode);
-      EXPECT_FALSE(state().HaveBlock || state().HotFloor || state().Floor[60].Count > 0);
       hold_a_letter();
       stack(60, "QQQQQQ");
       for (int tile = 0; tile < arriving; ++tile) world().create<Letter>({60, 240}, 'Q');
       EXPECT_EQ(wait_for_next_room(), 2);
       EXPECT_EQ(room(), results);
       EXPECT_EQ(state().GameOverHit, mode == Mode::time);
+      EXPECT_EQ(state().AllLetterScore, mode == Mode::time ? 60 + 10 * arriving : 0);
       release();
     }
   }
+}
+
+TEST_F(Modes, NothingOfOneGameReachesTheNext) {
+  GameState& game = state();
+  stack(60, "QQQQQQ");
+  hold_a_letter();
+  game.playerscore = game.WordCount = game.AllLetterScore = 400;
+  game.GameOverHit = true;
+  start_empty_game(Mode::time);
+
+  EXPECT_THAT((std::array{game.playerscore, game.WordCount, game.AllLetterScore}), Each(0));
+  EXPECT_THAT((std::array{game.HaveBlock, game.HotFloor, game.GameOverHit}), Each(false));
+  expect_column(60, "");
 }
 
 TEST_F(Modes, QuitConfirmationsPileUpPauseNothingAndAllCloseAtOnce) {

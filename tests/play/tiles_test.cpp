@@ -65,9 +65,11 @@ TEST_F(Tiles, OnlyTheOldestUnderThePointerIsPickedUpAndOnlyOnce) {
   EXPECT_TRUE(older.is_held());
   EXPECT_FALSE(younger.is_held());
 
-  press({300, 120});
   release();
-  press({300, 150});
+  EXPECT_EQ(older.self().vspeed, 20);
+  EXPECT_EQ(younger.self().vspeed, 0.5);
+
+  press({120, 165});
   wait(3);
   EXPECT_FALSE(older.is_held());
   EXPECT_FALSE(state().HaveBlock);
