@@ -45,7 +45,8 @@ std::optional<std::string> read_file(const fs::path& path) {
 }
 
 void write_file(const fs::path& path, std::string_view bytes) {
-  const Stream stream = open_stream(path, "wb");
+  unlink(path.c_str());
+  const Stream stream = open_stream(path, "wbx");
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() &&
                        std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
   if (!written) fail(path, errno);

@@ -11,7 +11,8 @@ namespace stackspell {
 /// Nothing if there is no such file. What is no regular file, or is absurdly large, is a failure.
 [[nodiscard]] std::optional<std::string> read_file(const std::filesystem::path& path);
 
-/// When this returns, the bytes are on the disk.
+/// Makes a new file, never writing through a link or into a pipe that stood in its place. When this
+/// returns, the bytes are on the disk.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 
 /// Puts the directory's new and renamed entries on the disk, where its file system can.

@@ -13,6 +13,34 @@ fs::path ProfileFiles::File::with_suffix(const char* suffix) const {
   return fs::path(path).concat(suffix);
 }
 
+void ProfileFiles::File::keep_if_damaged() {
+  const bool must_move = condition == Condition::unreadable && fs::exists(fs::symlink_status(path));
+  if (must_move) {
+    fs::rename(path, kept());
+  } else if (condition == Condition::damaged) {
+    // Copied, not moved: its good lines must still be there if the save gets no further.
+    if (const std::optional<std::string> bytes = read_file(path)) write_file(kept(), *bytes);
+  }
+  condition = must_move ? Condition::moved_aside : Condition::sound;
+}
+
+void ProfileFiles::File::put_back_if_moved() {
+  std::error_code stuck;
+  if (condition != Condition::moved_aside || fs::exists(path, stuck)) return;
+  fs::rename(kept(), path, stuck);
+  if (!stuck) condition = Condition::unreadable;
+}
+
+void ProfileFiles::File::restore(const std::optional<std::string>& bytes) const {
+  if (bytes) {
+    const fs::path old = with_suffix(".old");
+    write_file(old, *bytes);
+    fs::rename(old, path);
+  } else {
+    fs::remove(path);
+  }
+}
+
 ProfileFiles::ProfileFiles(const fs::path& directory, std::ostream& log)
     : directory_(directory),
       numbers_{directory / "pni.txt"},
@@ -64,48 +92,37 @@ std::optional<std::string> ProfileFiles::save(const Profile& profile) {
 }
 
 void ProfileFiles::write_and_replace(const Profile& profile) {
+  std::optional<std::string> old_numbers;
   try {
-    write_file(numbers_.draft(), to_text(profile.PlayerNumInfo));
+    write_drafts(profile);
+    numbers_.keep_if_damaged();
+    names_.keep_if_damaged();
+    old_numbers = read_file(numbers_.path);
     flush_directory(directory_);
-    write_file(names_.draft(), to_text(profile.PlayerStringInfo));
-    keep_if_damaged(numbers_);
-    keep_if_damaged(names_);
-    flush_directory(directory_);
-    replace_both();
-    flush_directory(directory_);
+    fs::rename(numbers_.draft(), numbers_.path);
   } catch (const fs::filesystem_error&) {
-    discard_drafts();
+    abandon_save();
     throw;
   }
-}
 
-void ProfileFiles::keep_if_damaged(File& file) {
-  const fs::path kept = file.with_suffix(".damaged");
-  if (file.condition == Condition::damaged) {
-    // Copied, not moved: its good lines must still be there if the save gets no further.
-    if (const std::optional<std::string> bytes = read_file(file.path)) write_file(kept, *bytes);
-  } else if (file.condition == Condition::unreadable && fs::exists(fs::symlink_status(file.path))) {
-    fs::rename(file.path, kept);
-  }
-  file.condition = Condition::sound;
-}
-
-void ProfileFiles::replace_both() {
-  const std::optional<std::string> old_numbers = read_file(numbers_.path);
-  fs::rename(numbers_.draft(), numbers_.path);
-  flush_directory(directory_);
   try {
+    flush_directory(directory_);
     fs::rename(names_.draft(), names_.path);
+    flush_directory(directory_);
   } catch (const fs::filesystem_error&) {
-    // The old names stay, so the old numbers must come back.
-    if (old_numbers) {
-      write_file(numbers_.draft(), *old_numbers);
-      fs::rename(numbers_.draft(), numbers_.path);
-    } else {
-      fs::remove(numbers_.path);
-    }
+    // The old names stay, so the old numbers must come back. Should that fail too, the names draft
+    // is left to match the new numbers, for the next load or save to finish.
+    numbers_.restore(old_numbers);
+    abandon_save();
     throw;
   }
+}
+
+void ProfileFiles::write_drafts(const Profile& profile) const {
+  discard_drafts();
+  write_file(numbers_.draft(), to_text(profile.PlayerNumInfo));
+  flush_directory(directory_);
+  write_file(names_.draft(), to_text(profile.PlayerStringInfo));
 }
 
 void ProfileFiles::discard_drafts() const {
@@ -114,6 +131,12 @@ void ProfileFiles::discard_drafts() const {
   std::error_code ignored;
   fs::remove(names_.draft(), ignored);
   if (!fs::is_regular_file(names_.draft(), ignored)) fs::remove(numbers_.draft(), ignored);
+}
+
+void ProfileFiles::abandon_save() {
+  discard_drafts();
+  numbers_.put_back_if_moved();
+  names_.put_back_if_moved();
 }
 
 }  // namespace stackspell

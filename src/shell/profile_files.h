@@ -29,7 +29,7 @@ class ProfileFiles {
 
  private:
   /// A file that is not sound must be kept as "<name>.damaged" before a save replaces it.
-  enum class Condition : std::uint8_t { sound, damaged, unreadable };
+  enum class Condition : std::uint8_t { sound, damaged, unreadable, moved_aside };
 
   struct File {
     std::filesystem::path path;
@@ -37,6 +37,12 @@ class ProfileFiles {
 
     [[nodiscard]] std::filesystem::path with_suffix(const char* suffix) const;
     [[nodiscard]] std::filesystem::path draft() const { return with_suffix(".new"); }
+    [[nodiscard]] std::filesystem::path kept() const { return with_suffix(".damaged"); }
+
+    void keep_if_damaged();
+    void put_back_if_moved();
+    /// To these bytes, or to being absent.
+    void restore(const std::optional<std::string>& bytes) const;
   };
 
   template <class Values>
@@ -44,9 +50,9 @@ class ProfileFiles {
 
   [[nodiscard]] bool is_between_renames() const;
   void write_and_replace(const Profile& profile);
-  void replace_both();
-  static void keep_if_damaged(File& file);
+  void write_drafts(const Profile& profile) const;
   void discard_drafts() const;
+  void abandon_save();
 
   std::filesystem::path directory_;
   File numbers_;

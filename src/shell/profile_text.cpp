@@ -25,6 +25,7 @@ std::string_view take_line(std::string_view& text) {
 /// it is still taken.
 bool read_number(std::string_view line, double& number) {
   line.remove_prefix(std::min(line.find_first_not_of(blanks), line.size()));
+  if (line.starts_with('+')) line.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
   if (error != std::errc{} || !std::isfinite(value)) return false;

@@ -1,6 +1,7 @@
 #include "shell/profile_files.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,7 +75,7 @@ TEST_F(Files, AFirstStartIsFreshAndSilentAndASaveReadsBackExactly) {
 }
 
 TEST_F(Files, CrLfBlanksAndExtraLinesAreNoDamage) {
-  directory.write("pni.txt", repeated(" 12.5\t\r\n", 32) + "junk\n");
+  directory.write("pni.txt", repeated(" +12.5\t\r\n", 32) + "junk\n");
   directory.write("psi.txt", repeated("Ada\r\n", 9));
   const Profile profile = reload();
   EXPECT_THAT(profile.PlayerNumInfo, testing::Each(12.5));
@@ -123,20 +124,32 @@ TEST_F(Files, WhatCannotBeReadIsNotWaitedForAndIsMovedAside) {
   EXPECT_EQ(reload(), marked(1));
 }
 
-TEST_F(Files, ADamagedFileThatCannotBeKeptIsNotReplaced) {
-  directory.write("pni.txt", "5\n");
-  fs::create_directory(directory.path() / "pni.txt.damaged");
+TEST_F(Files, IfADamagedFileCannotBeKeptBothFilesStayAsTheyWere) {
+  ASSERT_EQ(mkfifo((directory.path() / "pni.txt").c_str(), 0600), 0);
+  directory.write("psi.txt", "Ada\n");
+  fs::create_directory(directory.path() / "psi.txt.damaged");
   const Profile profile = reload();
   EXPECT_NE(files->save(profile), std::nullopt);
-  EXPECT_EQ(directory.read("pni.txt"), "5\n");
+  EXPECT_TRUE(fs::is_fifo(directory.path() / "pni.txt"));
+  EXPECT_EQ(directory.read("psi.txt"), "Ada\n");
 }
 
-TEST_F(Files, AFullDiskLeavesTheOldFilesWholeAndSaysWhy) {
+TEST_F(Files, RunningOutOfRoomLeavesTheOldFilesWholeAndSaysWhy) {
   ASSERT_EQ(files->save(marked(1)), std::nullopt);
-  for (const char* draft : {"pni.txt.new", "psi.txt.new"}) {
+  Profile larger = marked(2);
+  larger.enter_score(1, 1, std::string(200, 'n'));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+
+  for (const rlim_t bytes : {10, 100}) {  // Too few for the numbers, and for the names.
     log.str("");
-    fs::create_symlink("/dev/full", directory.path() / draft);
-    EXPECT_THAT(files->save(marked(2)), Optional(HasSubstr("No space left")));
+    const rlimit tight{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::optional<std::string> failure = files->save(larger);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(failure, Optional(HasSubstr("File too large")));
     EXPECT_THAT(log.str(), HasSubstr("could not be saved"));
     EXPECT_THAT(directory.names(), ElementsAre("pni.txt", "psi.txt"));
     EXPECT_EQ(reload(), marked(1));

@@ -104,6 +104,10 @@ TEST_F(Results, ALevelGameAddsToTheTotalsAndAnnouncesOnlyRecordsThatItBeats) {
   EXPECT_THAT(dialogs.shown, ElementsAre("New Player Record: Most Words Spelled"));
   EXPECT_THAT(texts(), ElementsAre("Final Score: 60", "Words Spelled: 4", "Average: 14.29"));
   EXPECT_EQ(state().player, (Player{"Ada", 60, 4, 100, 7, 100.0 / 7}));
+
+  dialogs.shown.clear();
+  end_level_game(61, 4);
+  EXPECT_THAT(dialogs.shown, ElementsAre("New Player Record: High Score"));
   EXPECT_THAT(directory.names(), IsEmpty());
 }
 

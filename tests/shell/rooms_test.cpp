@@ -150,6 +150,31 @@ TEST_F(Rooms, ASlotIsAskedForANameOnlyWhileItBearsItsOwnDefault) {
   }
 }
 
+TEST_F(Rooms, AGuestGameInheritsNeitherTheLastPlayerNorTheLastSpeed) {
+  state().profile.store(1, {"Ada", 500});
+  enter(rm_PlayerChoose);
+  choose(place::choose_slot(1));
+  state().Speed = 3;
+
+  enter(rm_Start);
+  choose(place::level_mode);
+  tap(place::skip);
+  choose(place::guest);
+  EXPECT_EQ(state().PlayerLoaded, 0);
+  EXPECT_EQ(state().player, Player{});
+  EXPECT_EQ(sprites(spr_Letter).at(0).fall, 0.5);
+}
+
+TEST_F(Rooms, AHugeNameIsKeptWholeButNotDrawnWhole) {
+  const std::string name(1'000'000, 'W');
+  state().profile.store(1, {name});
+  enter(rm_PlayerChoose);
+  EXPECT_LT(texts().at(0).size(), 1000);
+  choose(place::choose_slot(1));
+  EXPECT_LT(texts().at(0).size(), 1000);
+  EXPECT_EQ(state().player.PlayerName.size(), name.size());
+}
+
 TEST_F(Rooms, ExitWaitsForTheLockAndDoesNotBringADeletedPlayerBack) {
   for (const int deleted : {1, 2}) {
     state().profile.store(1, {"Ada", 500});
