@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "common/layout.h"
+#include "platform/pacer.h"
 
 namespace stackspell::platform {
 namespace {
+
+constexpr std::chrono::milliseconds dialog_poll_interval{20};
 
 Pacer::Time now() {
   return std::chrono::steady_clock::now();
@@ -22,22 +26,23 @@ int Desktop::run(World& world) {
 
   Pacer frames{frames_per_second};
   Pacer repaints{window_.refresh_rate()};
-  while (!is_closed_) {
+  while (!is_closed_ && !world.exit_status()) {
+    while (const auto event = next_event()) input_.handle(*event, window_.shape());
     if (frames.take_beat(now())) run_frame(world);
-    if (world.exit_status()) break;
 
     const Picture& picture = world.output().picture;
+    Pacer::Time wake = frames.next_beat();
     if (picture.is_moving()) {
       if (repaints.take_beat(now())) {
         const Point pointer_shift = screen.confine(input_.pointer()) - world.pointer();
         window_.show(picture.between_frames(frames.progress(now()), pointer_shift));
         repaints.set_rate(window_.refresh_rate());
       }
-      handle_events_until(std::min(frames.next_beat(), repaints.next_beat()));
+      wake = std::min(wake, repaints.next_beat());
     } else {
       window_.show(picture);
-      handle_events_until(frames.next_beat());
     }
+    std::this_thread::sleep_until(wake);
   }
   return world.exit_status().value_or(EXIT_SUCCESS);
 }
@@ -45,22 +50,17 @@ int Desktop::run(World& world) {
 void Desktop::run_frame(World& world) {
   const Output& output = world.run_frame(input_.next_frame());
   mixer_->start(output.sounds);
-  if (output.room_changed) input_.on_room_changed();
+  input_.after_frame(output);
 }
 
-void Desktop::handle_events_until(Pacer::Time deadline) {
+// Polled, never waited for. On X11 a waiting SDL wakes itself with a message to the window, and if
+// that was for the close button the window can be gone when it arrives, which kills the program.
+std::optional<SDL_Event> Desktop::next_event() {
   SDL_Event event;
-  while (!is_closed_) {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now()).count();
-    if (SDL_WaitEventTimeout(&event, std::max(static_cast<int>(wait), 0)) == 0) return;
-    handle_window_event(event);
-    input_.handle(event, window_.shape());
-  }
-}
-
-void Desktop::handle_window_event(const SDL_Event& event) {
+  if (SDL_PollEvent(&event) == 0) return std::nullopt;
   if (event.type == SDL_QUIT) is_closed_ = true;
   window_.handle(event);
+  return event;
 }
 
 void Desktop::show_message(const Output& so_far, std::string_view message) {
@@ -81,12 +81,13 @@ std::string Desktop::prompt(const Output& so_far, std::string_view question,
 void Desktop::run_dialog(const Output& so_far, DialogBox& dialog) {
   if (mixer_) mixer_->start(so_far.sounds);
 
-  SDL_Event event;
   while (dialog.is_open() && !is_closed_) {
-    window_.show(so_far.picture, dialog.view());
-    if (SDL_WaitEvent(&event) == 0) break;
-    handle_window_event(event);
-    dialog.handle(event, window_.shape());
+    if (const auto event = next_event()) {
+      dialog.handle(*event, window_.shape());
+    } else {
+      window_.show(so_far.picture, dialog.view());
+      std::this_thread::sleep_for(dialog_poll_interval);
+    }
   }
   if (dialog.is_open()) dialog.dismiss();
   input_.reset();

@@ -12,7 +12,6 @@
 #include "platform/dialog_box.h"
 #include "platform/input_tracker.h"
 #include "platform/mixer.h"
-#include "platform/pacer.h"
 #include "platform/window.h"
 
 namespace stackspell::platform {
@@ -32,8 +31,7 @@ class Desktop final : public Dialogs {
 
  private:
   void run_frame(World& world);
-  void handle_events_until(Pacer::Time deadline);
-  void handle_window_event(const SDL_Event& event);
+  [[nodiscard]] std::optional<SDL_Event> next_event();
   void run_dialog(const Output& so_far, DialogBox& dialog);
 
   std::ostream& log_;

@@ -17,6 +17,8 @@ void DialogBox::handle(const SDL_Event& event, const WindowShape& shape) {
     handle_key(event.key);
   } else if (event.type == SDL_TEXTINPUT && view_.answer) {
     type(event.text.text);
+  } else if (is_focus_loss(event)) {
+    view_.ok_pressed = false;
   }
 }
 

@@ -30,7 +30,7 @@ void InputTracker::handle(const SDL_Event& event, const WindowShape& shape) {
     handle_pointer(*pointer_event);
   } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
     handle_key(event.key);
-  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+  } else if (is_focus_loss(event)) {
     let_go_of_everything();
   }
 }
@@ -92,7 +92,8 @@ bool InputTracker::is_long_press() const {
 
 // A finger that has just deleted something must not go on to press what lies under it in the next
 // room, and one that is carried in from the room before must not delete anything.
-void InputTracker::on_room_changed() {
+void InputTracker::after_frame(const Output& output) {
+  if (!output.room_changed) return;
   if (is_long_press()) primary_.set(false, pointer_);
   still_finger_.reset();
 }
@@ -101,7 +102,6 @@ void InputTracker::let_go_of_everything() {
   for (Button* button : {&primary_, &secondary_, &space_, &back_}) button->set(false, pointer_);
   back_keys_down_.clear();
   still_finger_.reset();
-  reader_ = {};
 }
 
 void InputTracker::reset() {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/input.h"
+#include "engine/output.h"
 #include "platform/pointer_reader.h"
 
 namespace stackspell::platform {
@@ -20,7 +21,8 @@ class InputTracker {
   /// The newest place of the pointer, which may be ahead of the last frame's.
   [[nodiscard]] Point pointer() const { return pointer_; }
 
-  void on_room_changed();
+  /// Takes note of what the last input led to.
+  void after_frame(const Output& output);
   /// Forgets all that is held or waiting. What is still down counts again only when pressed anew.
   void reset();
 

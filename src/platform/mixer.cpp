@@ -38,7 +38,6 @@ bool Mixer::open_device() {
 }
 
 Mixer::~Mixer() {
-  effects_ = {};
   if (is_open_) Mix_CloseAudio();
 }
 

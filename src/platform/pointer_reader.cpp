@@ -6,13 +6,15 @@ using enum PointerEvent::Action;
 using enum PointerEvent::Source;
 
 std::optional<PointerEvent> PointerReader::read(const SDL_Event& event, const WindowShape& shape) {
+  if (is_focus_loss(event)) *this = {};
   switch (event.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return first_finger_ ? std::nullopt : read_mouse(event, shape);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return left_button_down_ ? std::nullopt : read_finger(event.tfinger, shape);
+    case SDL_FINGERUP:
+      return buttons_down_.any() ? std::nullopt : read_finger(event.tfinger, shape);
     default: return std::nullopt;
   }
 }
@@ -28,15 +30,13 @@ std::optional<PointerEvent> PointerReader::read_mouse(const SDL_Event& event,
     return PointerEvent{move, left_button, on_screen(event.motion.x, event.motion.y)};
   }
   if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+  const bool is_right = event.button.button == SDL_BUTTON_RIGHT;
+  if (!is_right && event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
 
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  const Point place = on_screen(event.button.x, event.button.y);
-  if (event.button.button == SDL_BUTTON_RIGHT) {
-    return PointerEvent{down ? press : release, right_button, place};
-  }
-  if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-  left_button_down_ = down;
-  return PointerEvent{down ? press : release, left_button, place};
+  buttons_down_.set(is_right ? 1 : 0, down);
+  return PointerEvent{down ? press : release, is_right ? right_button : left_button,
+                      on_screen(event.button.x, event.button.y)};
 }
 
 std::optional<PointerEvent> PointerReader::read_finger(const SDL_TouchFingerEvent& touch,

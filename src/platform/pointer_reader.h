@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -32,8 +33,13 @@ struct PointerEvent {
   Point place;
 };
 
+/// After this, the release of whatever is down may never be reported.
+[[nodiscard]] inline bool is_focus_loss(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
 /// Makes one pointer of the mouse and the fingers. While the first finger is down nothing else
-/// counts, and no finger counts while the left button is down.
+/// counts, and no finger counts while a mouse button is down.
 class PointerReader {
  public:
   [[nodiscard]] std::optional<PointerEvent> read(const SDL_Event& event, const WindowShape& shape);
@@ -45,7 +51,7 @@ class PointerReader {
                                                         const WindowShape& shape);
 
   std::optional<SDL_FingerID> first_finger_;
-  bool left_button_down_ = false;
+  std::bitset<2> buttons_down_;  // Left and right.
 };
 
 }  // namespace stackspell::platform

@@ -83,6 +83,13 @@ TEST_F(Tracker, ATapActsOnceThoughSdlAlsoMakesAClickOfIt) {
   EXPECT_EQ(frame(), "");
 }
 
+TEST_F(Tracker, AFingerCannotSwallowTheReleaseOfAMouseButton) {
+  send({mouse(SDL_MOUSEBUTTONDOWN, {1, 2}, SDL_BUTTON_RIGHT), finger(SDL_FINGERDOWN, {10, 20}),
+        mouse(SDL_MOUSEBUTTONUP, {1, 2}, SDL_BUTTON_RIGHT), finger(SDL_FINGERUP, {10, 20})});
+  EXPECT_EQ(frame(), "secondary 1,2");
+  EXPECT_EQ(frame(), "");
+}
+
 /// Fingers on the real game.
 struct Touch : Tracker {
   Touch() { game.state().profile.store(1, {"Ada"}); }
@@ -91,7 +98,7 @@ struct Touch : Tracker {
     for (int frame = 0; frame < frames; ++frame) {
       game.input = tracker.next_frame();
       game.wait();
-      if (game.world().output().room_changed) tracker.on_room_changed();
+      tracker.after_frame(game.world().output());
     }
   }
 
@@ -127,22 +134,17 @@ TEST_F(Touch, ALongPressDeletesAndThenPressesNothingInTheNextRoom) {
 
 TEST_F(Touch, APressCarriedInFromTheRoomBeforeOrASwipeDeletesNothing) {
   game.enter(rm_Options);
-  send({finger(SDL_FINGERDOWN, place::delete_records)});
+  send({finger(SDL_FINGERDOWN, place::delete_slot(1))});
   run(2);
-  send({finger(SDL_FINGERMOTION, place::delete_slot(1))});
+  game.world().go_to(rm_ClearPlayerInfo);
   run(60);
+  EXPECT_TRUE(game.input.primary_held);
+
   send({finger(SDL_FINGERUP, place::delete_slot(1)), finger(SDL_FINGERDOWN, place::delete_slot(2)),
         finger(SDL_FINGERMOTION, place::delete_slot(1))});
   run(60);
   EXPECT_EQ(game.room(), rm_ClearPlayerInfo);
   EXPECT_EQ(game.state().profile.slot_name(1), "Ada");
-}
-
-TEST_F(Touch, AFingerThatStaysPutThroughAChangeOfRoomNeverBecomesSecondary) {
-  send({finger(SDL_FINGERDOWN, {10, 20})});
-  frame();
-  tracker.on_room_changed();
-  for (int frames = 0; frames < 60; ++frames) ASSERT_EQ(frame(), "held 10,20");
 }
 
 }  // namespace

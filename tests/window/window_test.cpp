@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
+
+const std::vector<std::string> recording{"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=mix.raw"};
 
 struct RealWindow : testing::Test, WindowedGame {
   void choose_mode(Point mode) {
@@ -39,6 +43,22 @@ struct RealWindow : testing::Test, WindowedGame {
     let_go_letter(360, 60);
     answer("New Player Record: High Score");
     answer("New Player Record: Most Words Spelled");
+  }
+
+  /// The mix so far, without its silences.
+  std::vector<float> recorded() {
+    const std::string bytes = directory.read("mix.raw");
+    std::vector<float> mix(bytes.size() / sizeof(float));
+    std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(float));
+    std::erase(mix, 0.0F);
+    return mix;
+  }
+
+  /// Waits until the mix ends in a second of silence, and returns the size of `recorded()`.
+  std::size_t await_silence() {
+    const std::string second(art::sample_rate * sizeof(float), '\0');
+    await("silence", [&] { return directory.read("mix.raw").ends_with(second); });
+    return recorded().size();
   }
 
   int exit() {
@@ -108,7 +128,7 @@ TEST_F(RealWindow, ATimeModeGameInAResizedWindowReachesItsResults) {
 }
 
 TEST_F(RealWindow, AButtonIsHeardOnceAndNothingAfterTheSwitchIsOff) {
-  open({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=mix.raw"});
+  open(recording);
   hold_until_room(place::options, spr_OptionsBackdrop);
   point_at(place::sound_switch);
   xdotool({"click", "1"});
@@ -116,13 +136,30 @@ TEST_F(RealWindow, AButtonIsHeardOnceAndNothingAfterTheSwitchIsOff) {
   hold_until_room(place::back, spr_StartBackdrop);
   ASSERT_EQ(exit(), 0);
 
-  const std::string bytes = directory.read("mix.raw");
-  std::vector<float> mix(bytes.size() / sizeof(float));
-  std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(float));
   std::vector<float> click = art::synthesise(snd_Menu);
-  std::erase(mix, 0.0F);
   std::erase(click, 0.0F);
-  EXPECT_THAT(mix, testing::Pointwise(testing::FloatNear(1e-6F), click));
+  EXPECT_THAT(recorded(), testing::Pointwise(testing::FloatNear(1e-6F), click));
+}
+
+TEST_F(RealWindow, AWholePileOfConfirmationsClosesWithTheSoundOfOne) {
+  open(recording);
+  choose_mode(place::time_mode);
+  hold_until_room(place::guest, spr_MainBackdrop);
+  const std::vector<float> click = art::synthesise(snd_Menu);
+  const auto await_clicks = [&](std::size_t clicks, std::size_t since) {
+    await("clicks", [&] { return recorded().size() > since + clicks * click.size() / 2; });
+  };
+
+  const std::size_t before_pile = await_silence();
+  xdotool({"keydown", "Escape"});
+  await_clicks(10, before_pile);
+  xdotool({"keyup", "Escape"});
+
+  const std::size_t before_no = await_silence();
+  hold_until_room(place::no, spr_MainBackdrop);
+  await_clicks(1, before_no);
+  const std::vector<float> mix = recorded();
+  EXPECT_LT(std::ranges::max(std::span(mix).subspan(before_no)), 1.5 * std::ranges::max(click));
 }
 
 TEST_F(RealWindow, WithoutASoundDeviceItSaysSoOnceAndPlays) {
