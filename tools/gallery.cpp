@@ -103,8 +103,8 @@ class Gallery {
     game_.dialogs.answers = {"Zoë"};
     game_.choose(place::choose_slot(1));
     shoot("player");
-    game_.wait_for_next_room();
     game_.clock.second += 1;
+    game_.wait_for_next_room();
     speller_.wait_for_row();
     shoot("play-first-row");
     for (int row = 0; row < 4; ++row) speller_.play_row();

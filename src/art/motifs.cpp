@@ -72,8 +72,8 @@ void draw_tile_row(Pen& pen, std::string_view word, TileState state, Point centr
   }
 }
 
-void draw_medallion(Pen& pen, Point centre) {
-  pen.circle(centre, medallion_radius).fill(mix(colour::paper, colour::gold, 0.42));
+void draw_medallion(Pen& pen) {
+  pen.circle({}, medallion_radius).fill(mix(colour::paper, colour::gold, 0.42));
 }
 
 }  // namespace stackspell::art

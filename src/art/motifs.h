@@ -33,6 +33,6 @@ void draw_tile_row(Pen& pen, std::string_view word, TileState state, Point centr
 inline constexpr double medallion_radius = 112;
 
 /// The pale sun that a belt or an emblem stands before.
-void draw_medallion(Pen& pen, Point centre = {});
+void draw_medallion(Pen& pen);
 
 }  // namespace stackspell::art

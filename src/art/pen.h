@@ -23,7 +23,7 @@ struct Paint {
 /// `from`, taken `share` (0 to 1) of the way toward `to`.
 [[nodiscard]] Colour mix(Colour from, Colour to, double share);
 
-enum class Weight : std::uint16_t { regular = 400, bold = 700, black = 900 };
+enum class Weight : std::uint16_t { bold = 700, black = 900 };
 
 /// What becomes of a text that is wider than its place.
 enum class Overflow : std::uint8_t { cut_end, cut_start, wrap };

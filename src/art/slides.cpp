@@ -112,12 +112,12 @@ void level_mode(Stage& stage) {
   constexpr int press = 96;
   stage.floor();
   stage.scored_stack(120, "CAT", press);
-  stage.scored_stack(300, "WORD", press);
+  stage.scored_stack(300, "GAME", press);
   hold_floor(stage, press, press + 30);
   stage.tag("5 × 3 = 15", {120, 300}, 14);
-  stage.tag("8 × 4 = 32", {300, 240}, 40);
+  stage.tag("7 × 4 = 28", {300, 240}, 40);
   stage.tag("× 2 words", {210, 400}, press + 20);
-  stage.tag("94 points", {210, 460}, press + 42);
+  stage.tag("86 points", {210, 460}, press + 42);
 }
 
 void time_mode(Stage& stage) {
