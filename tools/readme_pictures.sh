@@ -15,5 +15,6 @@ mkdir -p docs/pictures
 convert $shots/start.png $shots/slide-006-095.png $shots/play-warning.png $shots/time-results.png \
   -bordercolor '#22263A' -border 4 +append -strip docs/pictures/screens.png
 convert $shots/film/*0.png +append +dither -colors 255 -unique-colors $shots/palette.png
-convert -delay 1x30 $shots/film/*.png +dither -remap $shots/palette.png \
+# Every other frame: all of them are more than ImageMagick may hold at once.
+convert -delay 2x30 $shots/film/*[02468].png +dither -remap $shots/palette.png \
   -layers Optimize docs/pictures/play.gif
