@@ -59,8 +59,9 @@ void WindowedGame::launch(const std::vector<std::string>& settings) {
                                    std::string("FAKETIME=") + date,
                                    "FAKETIME_DONT_FAKE_MONOTONIC=1",
                                    "ASAN_OPTIONS=verify_asan_link_order=0"};
-  if (const char* options = std::getenv("LSAN_OPTIONS")) {
-    command.push_back(std::string("LSAN_OPTIONS=") + options);
+  // The first three are where the font library keeps its settings and its cache.
+  for (const std::string name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name.c_str())) command.push_back(name + "=" + value);
   }
   command.insert(command.end(), settings.begin(), settings.end());
   command.emplace_back(STACKSPELL_PROGRAM);
