@@ -6,7 +6,12 @@ are kept up to size 80, since a player reaches for anything that might be a word
 stop at size 70, except for the regular forms of the shorter words: who can spell a word expects
 its plural to count.
 
-The same version of the package always gives the same bytes.
+Two lists kept by hand beside this script correct the result. words_to_add.txt has what SCOWL files
+as an abbreviation though people say it as a word, what it grades as too rare, and what it lacks.
+words_to_drop.txt has the abbreviations and unit symbols that it files as words. An entry that is
+malformed, repeated or without effect stops the script before it writes anything.
+
+With the same lists, the same version of the package always gives the same bytes.
 """
 
 import re
@@ -18,7 +23,8 @@ from pathlib import Path
 
 SCOWL = Path("/usr/share/dict/scowl")
 NOTICE = Path("/usr/share/doc/scowl/copyright")
-DATA = Path(__file__).resolve().parent.parent / "src" / "wordlists" / "data"
+TOOLS = Path(__file__).resolve().parent
+DATA = TOOLS.parent / "src" / "wordlists" / "data"
 
 SLICES = ["AC", "DG", "HM", "NR", "ST", "UZ"]
 LENGTHS = range(3, 7)
@@ -30,13 +36,17 @@ def fold_accents(word):
     return "".join(c for c in unicodedata.normalize("NFD", word) if not unicodedata.combining(c))
 
 
+def is_plain(word):
+    return len(word) in LENGTHS and re.fullmatch("[a-z]+", word)
+
+
 def read_words(largest_size):
     """The plain words of three to six letters, in every spelling and variant."""
     words = set()
     for path in SCOWL.glob("*-words.*"):
         if int(path.suffix[1:]) <= largest_size:
             words.update(map(fold_accents, path.read_text(encoding="utf-8").splitlines()))
-    return {word for word in words if len(word) in LENGTHS and re.fullmatch("[a-z]+", word)}
+    return set(filter(is_plain, words))
 
 
 def regular_forms(word):
@@ -63,11 +73,29 @@ def choose_words():
     return short | read_words(LARGEST_SIZE_OF_SIX_LETTERS) | (candidates & forms)
 
 
+def read_hand_list(name, has_effect):
+    """The words of a list kept by hand, in which # starts a comment."""
+    words = set()
+    for word in re.sub("#.*", "", (TOOLS / name).read_text(encoding="utf-8")).split():
+        if not is_plain(word):
+            sys.exit(f"{name}: '{word}' is not three to six letters a to z.")
+        if word in words or not has_effect(word):
+            sys.exit(f"{name}: '{word}' changes nothing.")
+        words.add(word)
+    return words
+
+
+def correct_by_hand(words):
+    added = read_hand_list("words_to_add.txt", lambda word: word not in words)
+    dropped = read_hand_list("words_to_drop.txt", lambda word: word in words)
+    return (words | added) - dropped
+
+
 def main():
     if not SCOWL.is_dir():
         sys.exit("The scowl package is not installed.")
 
-    words = sorted(word.upper() for word in choose_words())
+    words = sorted(word.upper() for word in correct_by_hand(choose_words()))
     for name in SLICES:
         part = [word for word in words if name[0] <= word[0] <= name[1]]
         (DATA / f"{name}.txt").write_bytes("".join(word + "\n" for word in part).encode("ascii"))

@@ -35,12 +35,13 @@ TEST(WordLists, StartUpLoadsSixSlicesThatFormOneAscendingList) {
   EXPECT_EQ(game.state().words.size(), count);
 }
 
-TEST(WordLists, HoldEnglishInAllItsSpellingsButNoNamesOrContractions) {
+TEST(WordLists, HoldEnglishInAllItsSpellingsButNoNamesContractionsOrAbbreviations) {
   HeadlessGame game;
-  for (const char* word : {"CAT", "CAFE", "COLOR", "COLOUR", "JINXED", "QUIZ", "OXEN", "ZYGOTE"}) {
+  for (const char* word : {"CAT", "CAFE", "COLOR", "COLOUR", "JINXED", "QUIZ", "OXEN", "ZYGOTE",
+                           "APP", "MATHS", "MAXED", "PSI", "OOLONG", "VLOG", "HMM", "NTH"}) {
     EXPECT_TRUE(game.state().words.contains(word)) << word;
   }
-  for (const char* text : {"LONDON", "NASA", "ISNT", "QXZ", "AT", "LETTERS"}) {
+  for (const char* text : {"LONDON", "NASA", "ISNT", "QXZ", "AT", "LETTERS", "CSC", "HHD", "MPH"}) {
     EXPECT_FALSE(game.state().words.contains(text)) << text;
   }
 }
