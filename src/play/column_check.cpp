@@ -20,9 +20,7 @@ bool stands_at(const Kind& kind, double x) {
 
 bool is_anything_going_through(World& world, double x) {
   return world.any<Sweeper>([x](const Sweeper& sweeper) { return stands_at(sweeper, x); }) ||
-         world.any<Bomb>([x](const Bomb& bomb) {
-           return bomb.is_going_through_column() && stands_at(bomb, x);
-         });
+         is_bomb_going_through(world, x);
 }
 
 std::vector<Instance*> tiles_from_floor_up(World& world, double x) {
@@ -44,6 +42,11 @@ bool is_gapless_stack(const std::vector<Instance*>& tiles) {
 }
 
 }  // namespace
+
+bool is_bomb_going_through(World& world, double x) {
+  return world.any<Bomb>(
+      [x](const Bomb& bomb) { return bomb.is_going_through_column() && stands_at(bomb, x); });
+}
 
 void check_column(World& world, double x) {
   if (is_anything_going_through(world, x)) return;

@@ -6,6 +6,9 @@ namespace stackspell {
 
 class World;
 
+/// While one is, the column's record still counts the tiles that it has blown up.
+[[nodiscard]] bool is_bomb_going_through(World& world, double x);
+
 /// Brings a column and its record back in step, once nothing is going through it any more.
 ///
 /// A letter that lands while a clearer or a bomb is at work can be left hanging in the air, or be

@@ -3,6 +3,7 @@
 #include "common/game_state.h"
 #include "common/layout.h"
 #include "engine/world.h"
+#include "play/column_check.h"
 #include "play/floor.h"
 #include "play/level_mode.h"
 #include "play/submission.h"
@@ -41,10 +42,11 @@ void cnt_Game::on_back_held() {
 
 void cnt_Game::on_step() {
   bool gameover = false;
-  for (const ColumnRecord& column : state().Floor) {
-    if (column.Count == full_column) state().HotFloor = true;
+  for (const int x : column_xs) {
+    const int tiles = state().Floor[x].Count;
+    if (tiles == full_column) state().HotFloor = true;
     // Not only at seven: two tiles can land on a column of six in one frame.
-    if (column.Count > full_column) gameover = true;
+    if (tiles > full_column && !is_bomb_going_through(world(), x)) gameover = true;
   }
   if (gameover) end_by_seventh_tile();
 }

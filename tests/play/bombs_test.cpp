@@ -97,6 +97,22 @@ TEST_F(Bombs, ALetterThatLandsBehindABombIsNotLeftInTheAir) {
   EXPECT_EQ(state().AllLetterScore, 10);
 }
 
+TEST_F(Bombs, ALetterLetGoUnderOneIsNoSeventhTileButOneInAnotherColumnIs) {
+  for (const int x : {180, 240}) {
+    start_empty_game(Mode::time);
+    stack(180, "AAAAAA");
+    stack(240, "AAAAAA");
+    world().create<Bomb>({180, 240});
+    while (standing(180).size() > 2) wait();
+    let_go('K', {static_cast<double>(x), 600});
+    ASSERT_EQ(state().Floor[x].Count, 7);
+
+    wait(a_while);
+    EXPECT_EQ(room(), x == 180 ? rm_Main : rm_EndTime);
+    if (x == 180) expect_column(180, "");
+  }
+}
+
 TEST_F(Bombs, SnatchingOneOutOfAColumnDoesNotLeaveTheRecordAhead) {
   stack(180, "AAAAAA");
   world().create<Bomb>({180, 240});
