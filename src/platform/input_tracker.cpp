@@ -39,8 +39,7 @@ void InputTracker::handle_pointer(const PointerEvent& event) {
   pointer_ = event.place;
   if (event.action == PointerEvent::Action::move) {
     const Point strayed = still_finger_ ? event.place - still_finger_->place : Point{};
-    if (std::hypot(strayed.x, strayed.y) > finger_tremble && !is_long_press())
-      still_finger_.reset();
+    if (std::hypot(strayed.x, strayed.y) > finger_tremble) still_finger_.reset();
     return;
   }
 

@@ -147,5 +147,15 @@ TEST_F(Touch, APressCarriedInFromTheRoomBeforeOrASwipeDeletesNothing) {
   EXPECT_EQ(game.state().profile.slot_name(1), "Ada");
 }
 
+TEST_F(Touch, AFingerThatRestsAndThenSlidesDeletesNothing) {
+  game.enter(rm_ClearPlayerInfo);
+  send({finger(SDL_FINGERDOWN, {240, 200})});
+  run(30);
+  ASSERT_TRUE(game.input.secondary_held);
+  send({finger(SDL_FINGERMOTION, place::delete_slot(1))});
+  run(60);
+  EXPECT_EQ(game.state().profile.slot_name(1), "Ada");
+}
+
 }  // namespace
 }  // namespace stackspell::platform
