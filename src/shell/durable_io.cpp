@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t largest_file = 64 << 20;
+constexpr int longest_link_chain = 40;
 
 struct StreamCloser {
   void operator()(std::FILE* stream) const { std::fclose(stream); }
@@ -30,6 +31,11 @@ Stream open_stream(const fs::path& path, const char* mode) {
   return stream;
 }
 
+void flush_directory_of(const fs::path& path) {
+  // Some file systems refuse this, and the save is as good as they allow without it.
+  if (const Stream stream{std::fopen(path.parent_path().c_str(), "r")}) fsync(fileno(stream.get()));
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -44,17 +50,32 @@ std::optional<std::string> read_file(const fs::path& path) {
   return bytes;
 }
 
-void write_file(const fs::path& path, std::string_view bytes) {
+void write_file(const fs::path& path, std::string_view bytes, std::optional<fs::perms> mode) {
   unlink(path.c_str());
   const Stream stream = open_stream(path, "wbx");
+  std::error_code unsupported;  // Some file systems have no modes.
+  if (mode) fs::permissions(path, *mode, unsupported);
+
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() &&
                        std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
   if (!written) fail(path, errno);
+  flush_directory_of(path);
 }
 
-void flush_directory(const fs::path& directory) {
-  // Some file systems refuse this, and the save is as good as they allow without it.
-  if (const Stream stream{std::fopen(directory.c_str(), "r")}) fsync(fileno(stream.get()));
+void move_file(const fs::path& from, const fs::path& to) {
+  fs::rename(from, to);
+  flush_directory_of(to);
+}
+
+fs::path follow_links(const fs::path& path) {
+  fs::path target = path;
+  for (int links = 0; links < longest_link_chain; ++links) {
+    const fs::file_status found = fs::symlink_status(target);
+    if (fs::is_regular_file(found) || !fs::exists(found)) return target;
+    if (!fs::is_symlink(found)) break;
+    target = target.parent_path() / fs::read_symlink(target);
+  }
+  return path;
 }
 
 }  // namespace stackspell

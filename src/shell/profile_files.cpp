@@ -6,55 +6,57 @@
 #include "shell/profile_text.h"
 
 namespace stackspell {
+namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ProfileFiles::File::with_suffix(const char* suffix) const {
-  return fs::path(path).concat(suffix);
+/// Throws if that cannot be found out.
+bool is_present(const fs::path& path) {
+  return fs::exists(fs::symlink_status(path));
+}
+
+}  // namespace
+
+fs::path ProfileFiles::File::target() const {
+  return follow_links(path);
+}
+
+std::optional<fs::perms> ProfileFiles::File::mode() const {
+  if (condition == Condition::unreadable) return std::nullopt;
+  const fs::file_status found = fs::status(path);
+  return fs::is_regular_file(found) ? std::optional{found.permissions()} : std::nullopt;
 }
 
 void ProfileFiles::File::keep_if_damaged() {
-  const bool must_move = condition == Condition::unreadable && fs::exists(fs::symlink_status(path));
+  const bool must_move = condition == Condition::unreadable && is_present(target());
   if (must_move) {
-    fs::rename(path, kept());
+    move_file(target(), kept());
   } else if (condition == Condition::damaged) {
     // Copied, not moved: its good lines must still be there if the save gets no further.
-    if (const std::optional<std::string> bytes = read_file(path)) write_file(kept(), *bytes);
+    if (const auto bytes = read_file(path)) write_file(kept(), *bytes, mode());
   }
   condition = must_move ? Condition::moved_aside : Condition::sound;
 }
 
 void ProfileFiles::File::put_back_if_moved() {
+  if (condition != Condition::moved_aside || is_present(target())) return;
   std::error_code stuck;
-  if (condition != Condition::moved_aside || fs::exists(path, stuck)) return;
-  fs::rename(kept(), path, stuck);
+  fs::rename(kept(), target(), stuck);
   if (!stuck) condition = Condition::unreadable;
 }
 
-void ProfileFiles::File::restore(const std::optional<std::string>& bytes) const {
-  if (bytes) {
-    const fs::path old = with_suffix(".old");
-    write_file(old, *bytes);
-    fs::rename(old, path);
-  } else {
-    fs::remove(path);
-  }
-}
-
 ProfileFiles::ProfileFiles(const fs::path& directory, std::ostream& log)
-    : directory_(directory),
-      numbers_{directory / "pni.txt"},
-      names_{directory / "psi.txt"},
-      log_(log) {}
+    : numbers_{directory / "pni.txt"}, names_{directory / "psi.txt"}, log_(log) {}
 
 Profile ProfileFiles::load() {
-  std::error_code stuck;
-  if (is_between_renames()) fs::rename(names_.draft(), names_.path, stuck);
-
-  Profile profile;
-  read_values(numbers_, numbers_.path, profile.PlayerNumInfo);
-  read_values(names_, stuck ? names_.draft() : names_.path, profile.PlayerStringInfo);
-  return profile;
+  stored_ = {};
+  read_values(numbers_, numbers_.path, stored_.PlayerNumInfo);
+  try {
+    read_values(names_, find_names(), stored_.PlayerStringInfo);
+  } catch (const fs::filesystem_error& error) {
+    note_unreadable(names_, error);  // There is no telling which names go with the numbers.
+  }
+  return stored_;
 }
 
 template <class Values>
@@ -66,20 +68,29 @@ void ProfileFiles::read_values(File& file, const fs::path& source, Values& value
       log_ << "stackspell: " << source.string() << " is damaged; the lost lines start afresh\n";
     }
   } catch (const fs::filesystem_error& error) {
-    file.condition = Condition::unreadable;
-    log_ << "stackspell: " << source.string() << " cannot be read: " << error.code().message()
-         << '\n';
+    note_unreadable(file, error);
   }
 }
 
+void ProfileFiles::note_unreadable(File& file, const fs::filesystem_error& error) {
+  file.condition = Condition::unreadable;
+  log_ << "stackspell: " << error.path1().string() << " cannot be read: " << error.code().message()
+       << '\n';
+}
+
+fs::path ProfileFiles::find_names() {
+  std::error_code stuck;
+  if (is_between_renames()) fs::rename(names_.draft(), names_.target(), stuck);
+  return stuck ? names_.draft() : names_.path;
+}
+
 bool ProfileFiles::is_between_renames() const {
-  std::error_code unknown;
-  return fs::is_regular_file(names_.draft(), unknown) && !fs::exists(numbers_.draft(), unknown);
+  return fs::is_regular_file(fs::symlink_status(names_.draft())) && !is_present(numbers_.draft());
 }
 
 std::optional<std::string> ProfileFiles::save(const Profile& profile) {
   try {
-    if (is_between_renames()) fs::rename(names_.draft(), names_.path);
+    if (is_between_renames()) move_file(names_.draft(), names_.target());
     write_and_replace(profile);
     return std::nullopt;
   } catch (const fs::filesystem_error& error) {
@@ -92,49 +103,31 @@ std::optional<std::string> ProfileFiles::save(const Profile& profile) {
 }
 
 void ProfileFiles::write_and_replace(const Profile& profile) {
-  std::optional<std::string> old_numbers;
   try {
     write_drafts(profile);
     numbers_.keep_if_damaged();
     names_.keep_if_damaged();
-    old_numbers = read_file(numbers_.path);
-    flush_directory(directory_);
-    fs::rename(numbers_.draft(), numbers_.path);
+    move_file(numbers_.draft(), numbers_.target());
   } catch (const fs::filesystem_error&) {
     abandon_save();
     throw;
   }
-
-  try {
-    flush_directory(directory_);
-    fs::rename(names_.draft(), names_.path);
-    flush_directory(directory_);
-  } catch (const fs::filesystem_error&) {
-    // The old names stay, so the old numbers must come back. Should that fail too, the names draft
-    // is left to match the new numbers, for the next load or save to finish.
-    numbers_.restore(old_numbers);
-    abandon_save();
-    throw;
-  }
+  stored_ = profile;
+  move_file(names_.draft(), names_.target());
 }
 
+// Here and below, the names draft goes before the numbers draft is touched: alone, it would pass
+// for a save that is to be finished.
 void ProfileFiles::write_drafts(const Profile& profile) const {
-  discard_drafts();
-  write_file(numbers_.draft(), to_text(profile.PlayerNumInfo));
-  flush_directory(directory_);
-  write_file(names_.draft(), to_text(profile.PlayerStringInfo));
-}
-
-void ProfileFiles::discard_drafts() const {
-  // The names first, and the numbers only then: alone, a names draft would pass for a save that
-  // is to be finished.
-  std::error_code ignored;
-  fs::remove(names_.draft(), ignored);
-  if (!fs::is_regular_file(names_.draft(), ignored)) fs::remove(numbers_.draft(), ignored);
+  fs::remove(names_.draft());
+  write_file(numbers_.draft(), to_text(profile.PlayerNumInfo), numbers_.mode());
+  write_file(names_.draft(), to_text(profile.PlayerStringInfo), names_.mode());
 }
 
 void ProfileFiles::abandon_save() {
-  discard_drafts();
+  std::error_code stuck;
+  fs::remove(names_.draft(), stuck);
+  if (!stuck) fs::remove(numbers_.draft(), stuck);
   numbers_.put_back_if_moved();
   names_.put_back_if_moved();
 }

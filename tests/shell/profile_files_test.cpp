@@ -116,11 +116,15 @@ TEST_F(Files, AnyBytesLoadAndSaveToFilesThatAreWhole) {
 }
 
 TEST_F(Files, WhatCannotBeReadIsNotWaitedForAndIsMovedAside) {
-  ASSERT_EQ(mkfifo((directory.path() / "pni.txt").c_str(), 0600), 0);
+  for (const char* name : {"pni.txt", "pipe"}) {
+    ASSERT_EQ(mkfifo((directory.path() / name).c_str(), 0600), 0);
+  }
+  fs::create_symlink("pipe", directory.path() / "psi.txt");
   EXPECT_EQ(reload(), Profile{});
-  EXPECT_EQ(lines_logged(), 1);
+  EXPECT_EQ(lines_logged(), 2);
   ASSERT_EQ(files->save(marked(1)), std::nullopt);
   EXPECT_TRUE(fs::is_fifo(directory.path() / "pni.txt.damaged"));
+  EXPECT_TRUE(fs::is_fifo(directory.path() / "pipe"));  // The link was moved, not its target.
   EXPECT_EQ(reload(), marked(1));
 }
 
@@ -156,13 +160,52 @@ TEST_F(Files, RunningOutOfRoomLeavesTheOldFilesWholeAndSaysWhy) {
   }
 }
 
-TEST_F(Files, IfTheNamesCannotBeReplacedTheOldNumbersComeBack) {
+TEST_F(Files, IfOnlyTheNamesCannotBeReplacedItSaysSoAndTheNextLoadFinishesTheSave) {
   ASSERT_EQ(files->save(marked(1)), std::nullopt);
   fs::remove(directory.path() / "psi.txt");
   fs::create_directory(directory.path() / "psi.txt");
-  EXPECT_NE(files->save(marked(2)), std::nullopt);
-  EXPECT_EQ(directory.read("pni.txt"), to_text(marked(1).PlayerNumInfo));
+  EXPECT_THAT(files->save(marked(2)), Optional(HasSubstr("psi.txt")));
+  EXPECT_NE(files->save(marked(3)), std::nullopt);
+  EXPECT_EQ(reload(), marked(2));
+
+  fs::remove(directory.path() / "psi.txt");
+  EXPECT_EQ(reload(), marked(2));
   EXPECT_THAT(directory.names(), ElementsAre("pni.txt", "psi.txt"));
+}
+
+TEST_F(Files, ADraftThatCannotBeLookedForIsNotTakenToBeAbsent) {
+  ASSERT_EQ(files->save(marked(1)), std::nullopt);
+  const fs::path longest = directory.path() / std::string(255, 'n');  // Its draft's is too long.
+  fs::rename(directory.path() / "pni.txt", longest);
+  fs::create_symlink(longest, directory.path() / "pni.txt");
+  directory.write("psi.txt.new", to_text(marked(2).PlayerStringInfo));
+
+  EXPECT_NE(reload().slot_name(1), "2");
+  EXPECT_THAT(log.str(), HasSubstr("too long"));
+  EXPECT_NE(files->save(marked(3)), std::nullopt);
+  EXPECT_EQ(directory.read("psi.txt"), to_text(marked(1).PlayerStringInfo));
+  EXPECT_EQ(directory.read("psi.txt.new"), to_text(marked(2).PlayerStringInfo));
+}
+
+TEST_F(Files, ASaveKeepsLinksAndModes) {
+  constexpr fs::perms private_mode = fs::perms::owner_read | fs::perms::owner_write;
+  const ScratchDirectory elsewhere;
+  elsewhere.write("numbers", "damaged");
+  fs::permissions(elsewhere.path() / "numbers", private_mode);
+  fs::create_symlink("numbers", elsewhere.path() / "link");
+  fs::create_symlink(elsewhere.path() / "link", directory.path() / "pni.txt");
+  fs::create_symlink(elsewhere.path() / "names", directory.path() / "psi.txt");  // Not there yet.
+  reload();
+
+  ASSERT_EQ(files->save(marked(1)), std::nullopt);
+  EXPECT_EQ(elsewhere.read("numbers"), to_text(marked(1).PlayerNumInfo));
+  EXPECT_EQ(elsewhere.read("names"), to_text(marked(1).PlayerStringInfo));
+  for (const char* name : {"pni.txt", "psi.txt"}) {
+    EXPECT_TRUE(fs::is_symlink(directory.path() / name)) << name;
+  }
+  for (const char* name : {"numbers", "numbers.damaged"}) {
+    EXPECT_EQ(fs::status(elsewhere.path() / name).permissions(), private_mode) << name;
+  }
 }
 
 TEST_F(Files, ASaveCutOffBeforeItsRenamesIsIgnoredAndOneBetweenThemIsFinished) {
