@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "common/layout.h"
@@ -19,7 +18,7 @@ Pacer::Time now() {
 
 }  // namespace
 
-int Desktop::run(World& world) {
+void Desktop::run(World& world) {
   // The picture first: a sound device can be slow to open.
   window_.show(world.output().picture);
   mixer_.emplace(log_);
@@ -44,7 +43,6 @@ int Desktop::run(World& world) {
     }
     std::this_thread::sleep_until(wake);
   }
-  return world.exit_status().value_or(EXIT_SUCCESS);
 }
 
 void Desktop::run_frame(World& world) {

@@ -22,8 +22,8 @@ class Desktop final : public Dialogs {
   /// Throws std::runtime_error if there is no display.
   explicit Desktop(std::ostream& log) : log_(log) {}
 
-  /// Until the game ends or the window is closed. Returns the program's exit status.
-  [[nodiscard]] int run(World& world);
+  /// Until the game ends or the window is closed.
+  void run(World& world);
 
   void show_message(const Output& so_far, std::string_view message) override;
   [[nodiscard]] std::string prompt(const Output& so_far, std::string_view question,

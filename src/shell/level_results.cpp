@@ -82,4 +82,10 @@ void cnt_HighScores::on_draw(Picture& picture) const {
   }
 }
 
+void enter_score_unasked(GameState& state) {
+  if (const auto place = state.profile.place_for(state.playerscore)) {
+    state.profile.enter_score(*place, state.playerscore, state.player.PlayerName);
+  }
+}
+
 }  // namespace stackspell

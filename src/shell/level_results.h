@@ -31,4 +31,7 @@ class cnt_HighScores final : public Kind {
   ProfileFiles& files_;
 };
 
+/// For a run that ends between the two screens: the score takes its place with no name asked for.
+void enter_score_unasked(GameState& state);
+
 }  // namespace stackspell

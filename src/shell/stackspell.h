@@ -19,6 +19,10 @@ class Stackspell {
 
   [[nodiscard]] World& world() { return world_; }
 
+  /// Ends the run and returns its exit status. If the game did not end by itself, its window was
+  /// closed: a game in progress is dropped, and all else that has changed is saved.
+  [[nodiscard]] int finish();
+
  private:
   GameState state_;
   ProfileFiles files_;

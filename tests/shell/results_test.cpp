@@ -149,5 +149,61 @@ TEST_F(Results, AFailedSaveIsToldAndTheGameGoesOnButExitsWithStatusOne) {
   EXPECT_EQ(world().exit_status(), 1);
 }
 
+TEST_F(Results, ClosingEntersAGuestsScoreOnceAndAsksForNoName) {
+  for (const int frames : {0, 239, 240}) {  // The last is at the table, where the score is already.
+    std::filesystem::remove(directory.path() / "pni.txt");
+    restart();
+    end_level_game(15, 1);
+    wait(frames);
+    dialogs.shown.clear();
+    EXPECT_EQ(close(), 0);
+    EXPECT_THAT(dialogs.shown, IsEmpty());
+
+    restart();
+    EXPECT_EQ(state().profile.name_at(1), "Guest");
+    EXPECT_EQ(state().profile.score_at(1), 15);
+    EXPECT_EQ(state().profile.score_at(2), 0);
+  }
+}
+
+TEST_F(Results, ClosingInPlayDropsTheGameAndSavesOnlyIfSomethingElseHasChanged) {
+  const auto close_in_play_as = [&](const std::string& name) {
+    restart();
+    dialogs.answers = {name};
+    enter(rm_PlayerChoose);
+    choose(place::choose_slot(1));
+    start_empty_game(Mode::level);
+    state().playerscore = 15;
+    return close();
+  };
+  EXPECT_EQ(close_in_play_as("Player1"), 0);
+  EXPECT_THAT(directory.names(), IsEmpty());
+
+  std::filesystem::remove(directory.path());
+  EXPECT_EQ(close_in_play_as("Ada"), 1);
+  EXPECT_THAT(log.str(), HasSubstr("could not be saved"));
+
+  std::filesystem::create_directory(directory.path());
+  EXPECT_EQ(close_in_play_as("Ada"), 0);
+  restart();
+  Profile named;
+  named.store(1, {"Ada"});
+  EXPECT_EQ(state().profile, named);
+}
+
+TEST_F(Results, ClosingWritesNothingThatWasLoadedOrSavedAlready) {
+  directory.write("psi.txt", "Ada\n");
+  restart();
+  EXPECT_EQ(close(), 0);
+  EXPECT_THAT(directory.names(), ElementsAre("psi.txt"));
+
+  restart();
+  state().PlayerLoaded = 2;
+  end_time_game(4);
+  std::filesystem::remove(directory.path() / "pni.txt");
+  EXPECT_EQ(close(), 0);
+  EXPECT_THAT(directory.names(), testing::Not(Contains("pni.txt")));
+}
+
 }  // namespace
 }  // namespace stackspell

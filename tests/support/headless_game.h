@@ -29,6 +29,8 @@ class HeadlessGame {
 
   /// A new run of the program, on the same files.
   void restart();
+  /// Ends the run as closing the window does, and returns its exit status.
+  [[nodiscard]] int close() { return game_->finish(); }
 
   [[nodiscard]] World& world() { return game_->world(); }
   [[nodiscard]] GameState& state() { return world().state(); }

@@ -68,10 +68,14 @@ void WindowedGame::launch(const std::vector<std::string>& settings) {
   program_.emplace(std::move(command), server_files_.path() / "program.log");
 }
 
-void WindowedGame::open(const std::vector<std::string>& settings) {
-  launch(settings);
+void WindowedGame::take_window() {
   await("the first picture", [this] { return shows_anything(); });
   xdotool({"search", "--name", "^Stackspell$", "windowmove", "0", "0", "windowfocus"});
+}
+
+void WindowedGame::open(const std::vector<std::string>& settings) {
+  launch(settings);
+  take_window();
   await_sprite({.image = spr_StartLevel, .position = place::level_mode});
 }
 

@@ -29,6 +29,8 @@ class WindowedGame {
 
   /// Each setting is "NAME=value", for the program's environment.
   void launch(const std::vector<std::string>& settings = {});
+  /// Waits for the window, moves it to the screen's corner and focuses it.
+  void take_window();
   /// Launches, and waits for the start room with the window focused.
   void open(const std::vector<std::string>& settings = {});
   void resize(int width, int height);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ struct RealWindow : testing::Test, WindowedGame {
     xdotool({"key", "Return"});
   }
 
-  /// Scores RIDE, piles up the rest and the next row, and answers the two record messages.
+  /// Scores RIDE, and piles up the rest and the next row.
   void play_level_mode() {
     int height = 0;
     for (const int x : {120, 300, 60, 360}) drop_letter(x, 240, height++);
@@ -41,6 +42,9 @@ struct RealWindow : testing::Test, WindowedGame {
     height = 0;
     for (const int x : {180, 240, 420, 60, 120, 300}) drop_letter(x, 60, height++);
     let_go_letter(360, 60);
+  }
+
+  void answer_record_messages() {
     answer("New Player Record: High Score");
     answer("New Player Record: Most Words Spelled");
   }
@@ -79,6 +83,7 @@ TEST_F(RealWindow, ALevelModeGameGoesFromTheStartRoomIntoBothFiles) {
   await_room(spr_MainBackdrop);
 
   play_level_mode();
+  answer_record_messages();
   await_room(spr_HighScoresBackdrop);
   EXPECT_THAT(directory.read("pni.txt"), StartsWith("20\n1\n20\n1\n20\n0\n"));
   EXPECT_THAT(directory.read("pni.txt"), EndsWith("\n20\n0\n0\n0\n0\n"));
@@ -94,6 +99,7 @@ TEST_F(RealWindow, ClosingItDismissesAPromptAndTheSaveThatFollowsStillHappens) {
   choose_mode(place::level_mode);
   hold_until_room(place::guest, spr_MainBackdrop);
   play_level_mode();
+  answer_record_messages();
   await_dialog({"Please Enter Your Name", "Guest", true});
   xdotool({"key", "x"});
   await_dialog({"Please Enter Your Name", "x"});
@@ -102,6 +108,36 @@ TEST_F(RealWindow, ClosingItDismissesAPromptAndTheSaveThatFollowsStillHappens) {
   EXPECT_EQ(program().await_exit(), 0);
   EXPECT_THAT(directory.read("pni.txt"), EndsWith("\n20\n0\n0\n0\n0\n"));
   EXPECT_THAT(directory.read("psi.txt"), StartsWith("Player1\nPlayer2\nPlayer3\nGuest\n"));
+}
+
+TEST_F(RealWindow, ClosingItAtARecordMessageSavesTheRecordsAndThePlaceInTheTable) {
+  directory.write("psi.txt", "Ada\n");
+  open();
+  choose_mode(place::level_mode);
+  hold_until_room(place::choose_slot(1), spr_MainBackdrop);
+  play_level_mode();
+  await_dialog({"New Player Record: High Score"});
+
+  program().ask_to_end();
+  EXPECT_EQ(program().await_exit(), 0);
+  EXPECT_THAT(directory.read("pni.txt"), StartsWith("20\n1\n20\n1\n20\n0\n"));
+  EXPECT_THAT(directory.read("psi.txt"), StartsWith("Ada\nPlayer2\nPlayer3\nAda\nGuest\n"));
+}
+
+TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoAndTouchesNoFile) {
+  WindowedGame first;
+  first.open();
+  first.directory.write("psi.txt.new", "Ada\n");  // Any load would rename this.
+  std::filesystem::remove(directory.path());
+  std::filesystem::create_directory_symlink(first.directory.path(), directory.path());
+
+  const std::string refusal = "The game is already running in this folder.";
+  launch();
+  take_window();
+  answer(refusal);
+  EXPECT_EQ(program().await_exit(), 1);
+  EXPECT_EQ(said(), "stackspell: " + refusal + "\n");
+  EXPECT_THAT(first.directory.names(), testing::ElementsAre("psi.txt.new"));
 }
 
 TEST_F(RealWindow, ATimeModeGameInAResizedWindowReachesItsResults) {
@@ -168,7 +204,7 @@ TEST_F(RealWindow, WithoutASoundDeviceItSaysSoOnceAndPlays) {
   program().ask_to_end();
   EXPECT_EQ(program().await_exit(), 0);
   EXPECT_THAT(said(), MatchesRegex("stackspell: no sound device[^\n]*\n"));
-  EXPECT_THAT(directory.names(), IsEmpty());  // Closing the window saves nothing.
+  EXPECT_THAT(directory.names(), IsEmpty());  // Nothing has changed, so closing saves nothing.
 }
 
 TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails) {
