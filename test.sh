@@ -3,7 +3,7 @@
 #
 #   ./test.sh [develop|sanitize] [CMake options]
 set -eu
-cd "$(dirname "$0")"
+cd "$(dirname "$(readlink -f "$0")")"
 
 preset=develop
 case "${1:--}" in
@@ -12,6 +12,6 @@ case "${1:--}" in
 esac
 
 tools/install_packages.sh game test
-cmake --preset "$preset" --log-level=WARNING "$@"
+tools/configure.sh "$preset" "$@"
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)"
