@@ -1,7 +1,9 @@
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string_view>
+#include <thread>
 
 #include "platform/desktop.h"
 #include "platform/folder_lock.h"
@@ -12,13 +14,25 @@ namespace stackspell {
 namespace {
 
 constexpr const char* records_folder = ".";
+constexpr std::chrono::milliseconds time_to_end{750};
+
+/// Closing the sound device waits for the sound server, which may never answer.
+void limit_time_to_end(int exit_status) {
+  std::thread{[exit_status] {
+    std::this_thread::sleep_for(time_to_end);
+    std::_Exit(exit_status);
+  }}.detach();
+}
 
 int play() {
   const platform::SystemClock clock;
   platform::Desktop desktop{std::cerr};
   Stackspell game{{clock, desktop}, records_folder, std::cerr};
   desktop.run(game.world());
-  return game.finish();
+
+  const int exit_status = game.finish();
+  limit_time_to_end(exit_status);
+  return exit_status;
 }
 
 /// It would save the records as it had loaded them, over whatever the first copy has saved since.

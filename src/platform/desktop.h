@@ -35,9 +35,9 @@ class Desktop final : public Dialogs {
   void run_dialog(const Output& so_far, DialogBox& dialog);
 
   std::ostream& log_;
+  std::optional<Mixer> mixer_;  // Outlives the window, which must not wait for it to close.
   Window window_;
   InputTracker input_;
-  std::optional<Mixer> mixer_;
   bool is_closed_ = false;
 };
 

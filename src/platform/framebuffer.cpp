@@ -36,8 +36,10 @@ class SurfaceFramebuffer final : public Framebuffer {
 /// only a texture has all the pixels.
 class TextureFramebuffer final : public Framebuffer {
  public:
-  TextureFramebuffer(SDL_Window& window, Uint32 renderer_flags)
-      : renderer_(SDL_CreateRenderer(&window, -1, renderer_flags)) {
+  TextureFramebuffer(SDL_Window& window, Uint32 preferred_flags)
+      : renderer_(SDL_CreateRenderer(&window, -1, preferred_flags)) {
+    // The software renderer, for one, cannot draw on a 30-bit desktop.
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer_) throw_sdl_error("cannot draw in the window");
   }
 

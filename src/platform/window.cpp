@@ -7,6 +7,7 @@
 #include "art/controls.h"
 #include "art/surface.h"
 #include "common/layout.h"
+#include "platform/desktop_scale.h"
 
 namespace stackspell::platform {
 namespace {
@@ -23,8 +24,10 @@ bool has_display() {
 Rect opening_size() {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen;
-  const art::Viewport fitted{desktop.w, desktop.h - title_bar_allowance};
-  return fitted.scale() < 1 ? fitted.area() : screen;
+  const double wanted = desktop_scale();
+  const art::Viewport fitted{desktop.w, desktop.h - static_cast<int>(title_bar_allowance * wanted)};
+  if (fitted.scale() < wanted) return fitted.area();
+  return {0, 0, screen.width() * wanted, screen.height() * wanted};
 }
 
 void set_icon(SDL_Window& window) {
@@ -61,6 +64,10 @@ Window::Window() {
 }
 
 void Window::show(const Picture& picture, const std::optional<art::DialogView>& dialog) {
+  if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+    is_stale_ = true;
+    return;
+  }
   if (!is_stale_ && picture == shown_picture_ && dialog == shown_dialog_) return;
 
   is_stale_ = !framebuffer_->present([&](cairo_surface_t* pixels) {

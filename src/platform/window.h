@@ -21,7 +21,7 @@ class Window {
   /// Throws std::runtime_error if there is no display that a player could see.
   Window();
 
-  /// Repaints, unless the window shows just this already.
+  /// Repaints, unless the window shows just this already, or is minimised or hidden.
   void show(const Picture& picture, const std::optional<art::DialogView>& dialog = std::nullopt);
   /// Notes the events that make a repaint necessary.
   void handle(const SDL_Event& event);
