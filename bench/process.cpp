@@ -123,13 +123,18 @@ void back_key_held() {
   game.xdotool({"keydown", "BackSpace"});
 
   const auto await_time = [&](int time) {
-    game.await_text({"Time: " + std::to_string(time), right_readout, readout_style});
+    Picture dimmed;
+    dimmed.draw({"Time: " + std::to_string(time), right_readout, readout_style});
+    dimmed.draw({.image = spr_BlackOut, .layer = Layer::overlay});
+    dimmed.draw({.image = spr_BlackOutYes, .position = place::yes, .layer = Layer::buttons});
+    dimmed.draw({.image = spr_BlackOutNo, .position = place::no, .layer = Layer::buttons});
+    game.await_picture(dimmed);
   };
-  await_time(120);
+  await_time(120);  // From now until the next reading, no row passes in front of the countdown.
   double seconds = 0;
   const double percent =
-      processor_percent(game, [&] { seconds = seconds_taken([&] { await_time(100); }); });
-  report("frame rate with the back key held over a minute", 20 * frames_per_second / seconds,
+      processor_percent(game, [&] { seconds = seconds_taken([&] { await_time(105); }); });
+  report("frame rate with the back key held over a minute", 15 * frames_per_second / seconds,
          "a second");
   report("processor meanwhile", percent, "% of a core");
 }

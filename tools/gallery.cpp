@@ -178,10 +178,10 @@ class Gallery {
                                 "さくら <b>&amp;",
                                 "Ελένη \xFF",
                                 "Wolfeschlegelsteinhausenbergerdorff",
-                                "Наташа",
+                                "Наташа 🎉",
                                 "שרה",
                                 "",
-                                "Jqgy"};
+                                "Jq\u2028gy"};
     profile.PlayerNumInfo.fill(12345678);
     profile.PlayerNumInfo[4] = 12345.678;
     game_.enter(rm_PlayerChoose);

@@ -38,17 +38,6 @@ void draw_at(Pen& pen, Point place, void (*draw)(Pen&)) {
   draw(pen);
 }
 
-void draw_play_field(Pen& pen) {
-  draw_columns(pen, canvas.top, floor_y);
-  const Colour faint = mix(colour::sand, colour::indigo, 0.72);
-  // Above the line of six, where no stack can cover it.
-  pen.write("Stack words upward or downward,", {middle_x, 216},
-            {.size = 18, .colour = faint, .weight = Weight::bold});
-  pen.write("then hold the floor to score", {middle_x, 242}, {.size = 20, .colour = faint});
-  for (const double x : {90.0, 390.0}) pen.line({{x - 7, 239}, {x, 246}, {x + 7, 239}});
-  pen.stroke(faint, 3);
-}
-
 void draw_menu_scenery(Pen& pen, Image backdrop) {
   switch (backdrop) {
     case spr_LoadingBackdrop:
@@ -88,7 +77,7 @@ void draw_menu_scenery(Pen& pen, Image backdrop) {
 void draw_backdrop(Pen& pen, Image backdrop) {
   pen.rectangle(canvas).fill(colour::paper);
   if (backdrop == spr_MainBackdrop) {
-    draw_play_field(pen);
+    draw_columns(pen, canvas.top, floor_y);
     return;
   }
   draw_hill(pen, 590, 50);

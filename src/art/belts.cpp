@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "art/motifs.h"
 #include "common/belts.h"
@@ -22,6 +23,7 @@ constexpr double tail_length = 138;
 constexpr Point knot{0, -30};
 constexpr double raised_angle = -0.55;  // Of the right tail, from the horizontal.
 constexpr double resting_angle = 0.88;
+constexpr Rect name_plate{-84, 101, 84, 141};
 
 struct Cloth {
   Colour colour;
@@ -72,6 +74,12 @@ void draw_glory(Pen& pen, double spread, double turn) {
   pen.fill(colour::ivory);
 }
 
+/// Many players cannot tell the cloths apart.
+void draw_name(Pen& pen, std::string_view name) {
+  pen.rectangle(name_plate, name_plate.height() / 2).fill(colour::ink);
+  pen.write(name, name_plate.centre(), {.size = 23, .colour = colour::ivory});
+}
+
 }  // namespace
 
 void draw_belt(Pen& pen, Image belt, int frame) {
@@ -86,6 +94,7 @@ void draw_belt(Pen& pen, Image belt, int frame) {
   } else {
     draw_medallion(pen);
   }
+  draw_name(pen, belt_of(belt - spr_WhiteBelt + 1).value().name);
   {
     // The two ends come round from behind and meet in the middle.
     const auto at_waist = pen.at(knot);

@@ -30,6 +30,7 @@ void draw_image(Pen& pen, Image image, int frame) {
     case spr_Floor1Hot: return draw_floor(pen, FloorPiece::left_end, phase);
     case spr_Floor2Hot: return draw_floor(pen, FloorPiece::middle, phase);
     case spr_Floor3Hot: return draw_floor(pen, FloorPiece::right_end, phase);
+    case spr_FloorLabel: return draw_floor_label(pen);
     case spr_BlackOut: return draw_quit_question(pen);
     case spr_BlackOutYes: return draw_button(pen, answer_button, colour::vermilion, "Yes");
     case spr_BlackOutNo: return draw_button(pen, answer_button, colour::jade, "No");

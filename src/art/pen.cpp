@@ -2,8 +2,10 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "common/names.h"
 
@@ -15,7 +17,10 @@ using std::numbers::pi;
 constexpr const char* font_family = "Lato";
 constexpr double capital_height = 0.72;  // Of the font's size.
 constexpr double line_gap = 0.25;        // Likewise.
-constexpr double halo_width = 3;
+
+constexpr std::string_view sample_text = "Seven columns. Words both ways.";
+constexpr double sample_size = 20;
+constexpr double sample_width = 302;  // In Lato Bold, rounded up.
 
 using Layout = Owned<PangoLayout, g_object_unref>;
 using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
@@ -30,6 +35,7 @@ Owned<PangoContext, g_object_unref> make_text_context() {
       pango_font_map_create_context(pango_cairo_font_map_get_default())};
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options{
       cairo_font_options_create()};
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context.get(), options.get());
@@ -38,18 +44,39 @@ Owned<PangoContext, g_object_unref> make_text_context() {
   return context;
 }
 
-Layout lay_out(std::string_view text, const Lettering& lettering) {
+Layout set_in_type(std::string_view text, double size, Weight weight) {
   Layout layout{pango_layout_new(make_text_context().get())};
 
   const Owned<PangoFontDescription, pango_font_description_free> font{pango_font_description_new()};
   pango_font_description_set_family_static(font.get(), font_family);
-  pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(lettering.weight));
-  pango_font_description_set_absolute_size(font.get(), lettering.size * PANGO_SCALE);
+  pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
+  pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), font.get());
 
   const Owned<gchar, g_free> valid{
       g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text))};
   pango_layout_set_text(layout.get(), valid.get(), -1);
+  return layout;
+}
+
+Rect extent_of(const Layout& layout) {
+  PangoRectangle box;
+  pango_layout_get_extents(layout.get(), nullptr, &box);
+  return {pango_units_to_double(box.x), pango_units_to_double(box.y),
+          pango_units_to_double(box.x + box.width), pango_units_to_double(box.y + box.height)};
+}
+
+/// Every place is measured for Lato, so a wider font that stands in for it is set smaller.
+double size_of(const Lettering& lettering) {
+  static const double fit = [] {
+    const Layout sample = set_in_type(sample_text, sample_size, Weight::bold);
+    return std::min(sample_width / extent_of(sample).width(), 1.0);
+  }();
+  return lettering.size * fit;
+}
+
+Layout lay_out(std::string_view text, const Lettering& lettering) {
+  Layout layout = set_in_type(text, size_of(lettering), lettering.weight);
   pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
   pango_layout_set_auto_dir(layout.get(), FALSE);  // A name must not turn its whole row around.
 
@@ -68,11 +95,20 @@ Layout lay_out(std::string_view text, const Lettering& lettering) {
   return layout;
 }
 
-Rect extent_of(const Layout& layout) {
-  PangoRectangle box;
-  pango_layout_get_extents(layout.get(), nullptr, &box);
-  return {pango_units_to_double(box.x), pango_units_to_double(box.y),
-          pango_units_to_double(box.x + box.width), pango_units_to_double(box.y + box.height)};
+/// Whether each glyph is just an outline: no colour emoji, and no sign that Pango makes up itself
+/// for a character that has no glyph.
+bool has_only_plain_glyphs(const Layout& layout) {
+  const auto is_plain = [](const PangoGlyphInfo& info) {
+    return info.attr.is_color == 0 && (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0;
+  };
+  const Owned<PangoLayoutIter, pango_layout_iter_free> runs{pango_layout_get_iter(layout.get())};
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+    if (run == nullptr) continue;  // The end of a line.
+    const std::span glyphs(run->glyphs->glyphs, run->glyphs->num_glyphs);
+    if (!std::ranges::all_of(glyphs, is_plain)) return false;
+  } while (pango_layout_iter_next_run(runs.get()) != FALSE);
+  return true;
 }
 
 /// The point of the layout that a text's position stands for. The middle of one line is that of
@@ -84,7 +120,7 @@ Point anchor_of(const Layout& layout, const Lettering& lettering) {
   if (lettering.align == Align::right) anchor.x = extent.right;
   if (pango_layout_get_line_count(layout.get()) == 1) {
     const double baseline = pango_units_to_double(pango_layout_get_baseline(layout.get()));
-    anchor.y = baseline - lettering.size * capital_height / 2;
+    anchor.y = baseline - size_of(lettering) * capital_height / 2;
   }
   return anchor;
 }
@@ -101,8 +137,7 @@ Colour mix(Colour from, Colour to, double share) {
 }
 
 Lettering lettering_of(const TextStyle& style) {
-  Lettering lettering{
-      .colour = style.colour, .align = style.align, .width = style.width, .halo = style.halo};
+  Lettering lettering{.colour = style.colour, .align = style.align, .width = style.width};
   switch (style.font) {
     case Font::font0: lettering.size = 23; break;
     case Font::font1:
@@ -235,16 +270,18 @@ void Pen::clip() {
   cairo_set_antialias(context_, CAIRO_ANTIALIAS_DEFAULT);
 }
 
-// Filled as a path: Cairo would put each glyph on a whole pixel, which spaces words unevenly and
-// makes the letter of a gliding tile wobble.
+// Plain glyphs are filled as a path: Cairo would put each on a whole pixel, which spaces words
+// unevenly and makes the letter of a gliding tile wobble.
 void Pen::write(std::string_view text, Point position, const Lettering& lettering) {
   const Layout layout = lay_out(text, lettering);
+  use(lettering.colour);
   move_to(position - anchor_of(layout, lettering));
-  pango_cairo_layout_path(context_, layout.get());
-  if (lettering.halo) {
-    fill_with_rim(lettering.colour, colour::white, halo_width);
+  if (has_only_plain_glyphs(layout)) {
+    pango_cairo_layout_path(context_, layout.get());
+    cairo_fill(context_);
   } else {
-    fill(lettering.colour);
+    pango_cairo_show_layout(context_, layout.get());
+    cairo_new_path(context_);
   }
 }
 

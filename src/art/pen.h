@@ -35,7 +35,6 @@ struct Lettering {
   Align align = Align::centre;
   double width = 0;  ///< 0 for no limit.
   Overflow overflow = Overflow::cut_end;
-  bool halo = false;
 };
 
 /// The lettering of the game's numbered fonts.

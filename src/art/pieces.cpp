@@ -12,16 +12,12 @@ namespace {
 using std::numbers::pi;
 
 constexpr Colour flame_core{0xFFE9A8};
+constexpr Point floor_face{0, 31};  // Its middle, from the floor's position.
 
 void draw_flame(Pen& pen, int points, double radius) {
   pen.star({}, points, radius, radius * 0.55).fill(colour::vermilion);
   pen.star({}, points, radius * 0.74, radius * 0.42).fill(colour::gold);
   pen.circle({}, radius * 0.26).fill(flame_core);
-}
-
-void draw_touch_mark(Pen& pen, Point centre) {
-  pen.circle(centre, 14.5).stroke({colour::ivory, 0.5}, 3);
-  pen.circle(centre, 6.5).fill(colour::ivory);
 }
 
 void draw_warning_mark(Pen& pen, Point centre, double scale) {
@@ -89,14 +85,16 @@ void draw_floor(Pen& pen, FloorPiece piece, std::optional<double> hot_phase) {
     draw_slab(pen,
               {has_left ? -cell : floor_outline.left, floor_outline.top,
                has_right ? cell : floor_outline.right, floor_outline.bottom - 1},
-              hot_phase ? mix(colour::vermilion, colour::gold, 0.45 * pulse) : colour::jade);
+              hot_phase ? mix(colour::vermilion, colour::dark_red, 0.45 * pulse) : colour::jade);
   }
-  constexpr Point mark{0, 31};
-  if (hot_phase) {
-    draw_warning_mark(pen, mark, 0.88 + 0.22 * pulse);
-  } else {
-    draw_touch_mark(pen, mark);
+  // At the ends only, to leave the middle to the label.
+  if (hot_phase && piece != FloorPiece::middle) {
+    draw_warning_mark(pen, floor_face, 0.88 + 0.22 * pulse);
   }
+}
+
+void draw_floor_label(Pen& pen) {
+  pen.write("Hold to score", floor_face, {.size = 27, .colour = colour::white});
 }
 
 void draw_columns(Pen& pen, double top, double floor) {

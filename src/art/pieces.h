@@ -20,6 +20,8 @@ enum class FloorPiece : std::uint8_t { left_end, middle, right_end };
 
 /// Hot if it has a phase of the warning's pulse.
 void draw_floor(Pen& pen, FloorPiece piece, std::optional<double> hot_phase = std::nullopt);
+/// Lies across the seven floors, from the position of the middle one.
+void draw_floor_label(Pen& pen);
 
 /// The seven columns from `top` down to `floor`, marked at the height of six tiles.
 void draw_columns(Pen& pen, double top, double floor);

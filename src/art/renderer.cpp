@@ -49,16 +49,19 @@ void Renderer::paint(cairo_surface_t* target, const Picture& picture, const Dial
 }
 
 void Renderer::paint_picture(cairo_t* context, const Viewport& viewport, const Picture& picture) {
+  auto text = picture.texts().begin();
+  const auto paint_next_text = [&] {
+    press(context, stamps_.stamp_of(*text++), viewport.to_pixels({}));
+  };
   for (const Sprite& sprite : picture.sprites()) {
+    while (text != picture.texts().end() && text->style.layer < sprite.layer) paint_next_text();
     if (is_slide(sprite.image)) {
       paint_picture(context, viewport, compose_slide(sprite.image, sprite.frame));
     } else {
       paint_sprite(context, viewport, sprite);
     }
   }
-  for (const Text& text : picture.texts()) {
-    press(context, stamps_.stamp_of(text), viewport.to_pixels({}));
-  }
+  while (text != picture.texts().end()) paint_next_text();
 }
 
 void Renderer::paint_sprite(cairo_t* context, const Viewport& viewport, const Sprite& sprite) {

@@ -139,7 +139,6 @@ void time_mode(Stage& stage) {
   const int belt = std::min(belt_time / frames_per_belt, master_rank - 1);
   stage.show(static_cast<Image>(spr_WhiteBelt + belt), std::min(belt_time, tied_belt_frame),
              {middle_x, 310}, Layer::effects);
-  stage.tag(belt_of(belt + 1).value().name, {middle_x, 484}, 0);
 }
 
 struct Slide {

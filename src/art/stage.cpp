@@ -59,6 +59,7 @@ void Stage::floor(bool hot) {
     show(image, frame_ % frame_count(image), {static_cast<double>(x), slide_floor_y},
          Layer::fixtures);
   }
+  show(spr_FloorLabel, 0, {middle_x, slide_floor_y}, Layer::fixtures);
 }
 
 void Stage::loose_tile(char tile, Point place, Layer layer) {

@@ -52,6 +52,7 @@ enum Image : std::uint8_t {
   spr_Floor1Hot,
   spr_Floor2Hot,
   spr_Floor3Hot,
+  spr_FloorLabel,
   spr_BlackOut,
   spr_BlackOutYes,
   spr_BlackOutNo,

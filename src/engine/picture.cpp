@@ -12,7 +12,9 @@ void Picture::draw(const Sprite& sprite) {
 }
 
 void Picture::draw(Text text) {
-  texts_.push_back(std::move(text));
+  const auto layer_of = [](const Text& other) { return other.style.layer; };
+  const auto layer_end = std::ranges::upper_bound(texts_, text.style.layer, {}, layer_of);
+  texts_.insert(layer_end, std::move(text));
 }
 
 void Picture::clear() {

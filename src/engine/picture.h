@@ -31,14 +31,15 @@ struct Sprite {
 
 enum class Align : std::uint8_t { left, centre, right };
 
+inline constexpr Layer frontmost{UINT8_MAX};
+
 struct TextStyle {
   Font font{};
   Colour colour;
   Align align = Align::centre;
-  double width = 0;   ///< The room that the text has; a longer one is drawn shortened.
-  bool halo = false;  ///< A pale rim, for a text that things pass behind.
+  double width = 0;  ///< The room that the text has; a longer one is drawn shortened.
+  Layer layer = frontmost;
 
-  // NOLINTNEXTLINE(readability-implicit-bool-conversion): raised by the compiler's own code.
   friend constexpr auto operator<=>(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -51,7 +52,7 @@ struct Text {
   friend auto operator<=>(const Text&, const Text&) = default;
 };
 
-/// What a frame shows: sprites from back to front, and texts above them all.
+/// What a frame shows: sprites and texts from back to front. In a layer, the texts are in front.
 class Picture {
  public:
   /// Puts `sprite` at the front of its layer. The same sprite drawn twice is there once, so a pile

@@ -63,6 +63,8 @@ void cnt_Game::end_by_seventh_tile() {
 void furnish_play_room(World& world, OpenBlackOut open_black_out) {
   world.create<cnt_Game>({}, open_black_out);
   for (const int x : column_xs) world.create<Floor>({static_cast<double>(x), floor_y}, x);
+  world.create<Kind>({middle_x, floor_y},
+                     Traits{.animation = {{spr_FloorLabel}}, .layer = Layer::fixtures});
 }
 
 }  // namespace stackspell

@@ -38,8 +38,8 @@ TEST_F(Art, EveryImageHasSomethingToDrawInEachOfItsFrames) {
       const Pixels pixels = paint(Sprite{image, frame, {100, 100}});
       const auto painted = std::ssize(pixels.rgb) - std::ranges::count(pixels.rgb, unpainted);
       ASSERT_GT(painted, 40) << "image " << number << ", frame " << frame;
-      if (is_slide(image)) {  // More than its caption and its floor.
-        ASSERT_GT(art::compose_slide(image, frame).sprites().size(), 1 + column_xs.size());
+      if (is_slide(image)) {  // More than its caption, its floors and their label.
+        ASSERT_GT(art::compose_slide(image, frame).sprites().size(), 2 + column_xs.size());
       }
     }
   }
