@@ -24,6 +24,22 @@ TEST_F(Tiles, AStackIsRecordedBothWaysWithItsCountAndValue) {
   EXPECT_EQ(state().Floor[300].Score, 21);
 }
 
+TEST_F(Tiles, EachLetterHasItsValue) {
+  for (const auto& [letters, value] : {std::pair<std::string, int>{"AEILNORSTU", 1},
+                                       {"DG", 2},
+                                       {"BCMP", 3},
+                                       {"FHVWY", 4},
+                                       {"K", 5},
+                                       {"JX", 8},
+                                       {"QZ", 10}}) {
+    for (const char letter : letters) {
+      start_empty_game(Mode::level);
+      stack(60, {&letter, 1});
+      EXPECT_EQ(state().Floor[60].Score, value) << letter;
+    }
+  }
+}
+
 TEST_F(Tiles, ALetterLetGoAnywhereLandsInTheNearestColumn) {
   for (const auto& [place, column] : {std::pair<Point, int>{{20, 100}, 60},
                                       {{100, 0}, 120},

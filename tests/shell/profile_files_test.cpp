@@ -11,6 +11,7 @@
 #include <csignal>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -221,7 +222,10 @@ TEST_F(Files, ASaveCutOffBeforeItsRenamesIsIgnoredAndOneBetweenThemIsFinished) {
 
 TEST_F(Files, KilledAtAnyMomentASaveLeavesAMatchingPair) {
   ASSERT_EQ(files->save(marked(0)), std::nullopt);
-  for (int attempt = 1; attempt <= 150; ++attempt) {
+  // On a slow disk it goes on, waiting ever longer, until some of the saves have got through.
+  std::set<double> marks_found;
+  for (int attempt = 1; attempt <= 150 || marks_found.size() < 5; ++attempt) {
+    ASSERT_LT(attempt, 2000) << "hardly a save was completed";
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
@@ -235,6 +239,7 @@ TEST_F(Files, KilledAtAnyMomentASaveLeavesAMatchingPair) {
     const Profile found = reload();
     ASSERT_EQ(found, marked(static_cast<int>(found.PlayerNumInfo[0])));
     ASSERT_EQ(log.str(), "");
+    marks_found.insert(found.PlayerNumInfo[0]);
   }
 }
 

@@ -31,17 +31,17 @@ std::string whole(double number) {
 
 }  // namespace
 
-WindowedGame::WindowedGame()
+WindowedGame::WindowedGame(int colour_depth)
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-nocursor", "-fbdir",
                server_files_.path(), "-screen", "0",
-               whole(server_width) + "x" + whole(server_height) + "x24"},
+               whole(server_width) + "x" + whole(server_height) + "x" + whole(colour_depth)},
               server_files_.path() / "server.log") {
   // The server is ready when it has printed its display's number on a line of its own.
   await("Xvfb to start", [this] {
     std::ifstream log{server_files_.path() / "server.log"};
     for (std::string line; std::getline(log, line) && !log.eof();) {
       if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
-        display_ = "DISPLAY=:" + line;
+        display_ = ":" + line;
       }
     }
     return !display_.empty();
@@ -52,7 +52,7 @@ void WindowedGame::launch(const std::vector<std::string>& settings) {
   std::vector<std::string> command{"env",
                                    "--ignore-environment",
                                    "--chdir=" + directory.path().string(),
-                                   display_,
+                                   "DISPLAY=" + display_,
                                    "LANG=C.UTF-8",
                                    "SDL_AUDIODRIVER=dummy",
                                    std::string("LD_PRELOAD=") + FAKETIME_LIBRARY,
@@ -84,11 +84,12 @@ void WindowedGame::resize(int width, int height) {
   viewport_ = {width, height};
 }
 
-void WindowedGame::xdotool(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"env", display_, "LC_ALL=C.UTF-8", "xdotool"});
+std::string WindowedGame::xdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"env", "DISPLAY=" + display_, "LC_ALL=C.UTF-8", "xdotool"});
   if (Process{std::move(arguments), server_files_.path() / "xdotool.log"}.await_exit() != 0) {
     throw std::runtime_error("xdotool failed: " + server_files_.read("xdotool.log"));
   }
+  return server_files_.read("xdotool.log");
 }
 
 void WindowedGame::point_at(Point place) {

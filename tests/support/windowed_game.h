@@ -23,7 +23,7 @@ class WindowedGame {
   /// The clock stands still, so this is every row that is dealt.
   static constexpr std::string_view row = "DRRDIEU";
 
-  WindowedGame();
+  explicit WindowedGame(int colour_depth = 24);
 
   ScratchDirectory directory;  ///< The program's working directory.
 
@@ -35,11 +35,13 @@ class WindowedGame {
   void open(const std::vector<std::string>& settings = {});
   void resize(int width, int height);
 
+  [[nodiscard]] const std::string& display() const { return display_; }
   [[nodiscard]] Process& program() { return program_.value(); }
   /// What the program has written to stdout and stderr.
   [[nodiscard]] std::string said() const { return server_files_.read("program.log"); }
 
-  void xdotool(std::vector<std::string> arguments);
+  /// Returns what it printed.
+  std::string xdotool(std::vector<std::string> arguments);
   void point_at(Point place);
   /// Holds the left button at `place` until `await_effect` returns.
   void hold(Point place, const std::function<void()>& await_effect);

@@ -1,9 +1,15 @@
+#include "platform/window.h"
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +22,7 @@ namespace stackspell {
 namespace {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
@@ -196,6 +203,84 @@ TEST_F(RealWindow, AWholePileOfConfirmationsClosesWithTheSoundOfOne) {
   await_clicks(1, before_no);
   const std::vector<float> mix = recorded();
   EXPECT_LT(std::ranges::max(std::span(mix).subspan(before_no)), 1.5 * std::ranges::max(click));
+}
+
+TEST_F(RealWindow, TheLoadingRoomIsNeverLeftInLessThanItsSecond) {
+  const auto launched = std::chrono::steady_clock::now();
+  open();
+  // The first of its 30 frames runs at once.
+  EXPECT_GT(std::chrono::steady_clock::now() - launched, std::chrono::milliseconds{29'000 / 30});
+}
+
+TEST_F(RealWindow, AButtonLetGoDuringADialogIsNotHeldAfterIt) {
+  open();
+  choose_mode(place::level_mode);
+  hold(place::choose_slot(1), [&] { await_dialog({"Enter New Player Name", "Player1", true}); });
+  xdotool({"key", "Return"});
+  await_room(spr_MainBackdrop);
+
+  point_at(place::no);  // Held, it would close the confirmation before that was ever drawn.
+  xdotool({"key", "Escape"});
+  await_sprite({.image = spr_BlackOutNo, .position = place::no});
+}
+
+TEST_F(RealWindow, AStillPictureIsRepaintedWhenItIsUncoveredOrShownAgain) {
+  open();
+  xdotool({"search", "--name", "^Stackspell$", "windowmove", "900", "0", "windowmove", "0", "0"});
+  await_sprite({.image = spr_StartLevel, .position = place::level_mode});
+  xdotool({"search", "--name", "^Stackspell$", "windowunmap", "windowmap"});
+  await_sprite({.image = spr_StartLevel, .position = place::level_mode});
+}
+
+// In this process, because nothing outside it can see a hidden window's pixels.
+TEST_F(RealWindow, NothingIsPaintedWhileItIsHidden) {
+  SDL_setenv("DISPLAY", display().c_str(), 1);
+  SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+  platform::Window window;
+  SDL_Window* const handle = SDL_GetWindowFromID(1);
+  const auto corner_after_showing = [&](Image image) {
+    Picture picture;
+    picture.draw(Sprite{image});
+    window.show(picture);
+    return *static_cast<const Uint32*>(SDL_GetWindowSurface(handle)->pixels);
+  };
+
+  const Uint32 paper = corner_after_showing(spr_StartBackdrop);
+  SDL_HideWindow(handle);
+  EXPECT_EQ(corner_after_showing(spr_BlackOut), paper);
+  SDL_ShowWindow(handle);
+  EXPECT_NE(corner_after_showing(spr_BlackOut), paper);
+}
+
+TEST_F(RealWindow, ItOpensAtTheDesktopsScaleButNoLargerThanTheDesktop) {
+  for (const auto& [dpi, size] : {std::pair{"144", "720x1125"}, {"192", "717x1120"}}) {
+    directory.write("resources", std::string("Xft.dpi: ") + dpi + "\n");
+    launch({"XENVIRONMENT=resources"});
+    await("the first picture", [&] { return shows_anything(); });
+    EXPECT_THAT(xdotool({"search", "--name", "^Stackspell$", "getwindowgeometry"}),
+                HasSubstr(size));
+    program().ask_to_end();
+    await("the window to go", [&] { return !shows_anything(); });
+  }
+}
+
+TEST(Desktops, OnlyOneOfThirtyBitsNeedsOpenGL) {
+  for (const int depth : {24, 30}) {
+    WindowedGame game{depth};
+    game.launch();
+    await("the first picture", [&] { return game.shows_anything(); });
+    std::ostringstream libraries;
+    libraries << std::ifstream("/proc/" + std::to_string(game.program().id()) + "/maps").rdbuf();
+    EXPECT_EQ(libraries.str().find("libGL.so") != std::string::npos, depth == 30);
+  }
+}
+
+TEST_F(RealWindow, AFrozenSoundDeviceDoesNotKeepItFromEnding) {
+  const std::filesystem::path device = directory.path() / "mix.raw";
+  ASSERT_EQ(mkfifo(device.c_str(), 0600), 0);
+  const std::fstream never_read{device};  // Full before the loading room is left.
+  open(recording);
+  EXPECT_EQ(exit(), 0);
 }
 
 TEST_F(RealWindow, WithoutASoundDeviceItSaysSoOnceAndPlays) {
