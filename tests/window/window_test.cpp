@@ -206,10 +206,20 @@ TEST_F(RealWindow, AWholePileOfConfirmationsClosesWithTheSoundOfOne) {
 }
 
 TEST_F(RealWindow, TheLoadingRoomIsNeverLeftInLessThanItsSecond) {
-  const auto launched = std::chrono::steady_clock::now();
-  open();
+  using std::chrono::steady_clock;
+  steady_clock::time_point last_seen_blank = steady_clock::now();
+  launch();
+  await("the first picture", [&] {
+    const steady_clock::time_point before_look = steady_clock::now();
+    if (shows_anything()) return true;
+    last_seen_blank = before_look;
+    return false;
+  });
+  take_window();
+  await_sprite({.image = spr_StartLevel, .position = place::level_mode});
   // The first of its 30 frames runs at once.
-  EXPECT_GT(std::chrono::steady_clock::now() - launched, std::chrono::milliseconds{29'000 / 30});
+  EXPECT_GT(std::chrono::duration<double>(steady_clock::now() - last_seen_blank).count(),
+            29.0 / 30);
 }
 
 TEST_F(RealWindow, AButtonLetGoDuringADialogIsNotHeldAfterIt) {
